@@ -1,0 +1,29 @@
+#pragma once
+// Reads pieces of a binary file at given offsets. A piece that reaches past the end of the file
+// is read as far as the file goes; the bytes of the destination beyond that stay as they were.
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string>
+
+namespace dm {
+
+class PositionedReader {
+  public:
+    explicit PositionedReader(const std::string& path);
+
+    // Copies up to destination.size() bytes from `offset`; returns how many were copied. A file
+    // that could not be opened or read copies nothing.
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> destination);
+
+  private:
+    std::ifstream in_;
+};
+
+// The message for a file that holds more pictures than the table has room for.
+std::string tableLimitMessage(const std::string& what, const std::string& path, std::size_t count,
+                              std::size_t capacity);
+
+} // namespace dm

@@ -1,0 +1,39 @@
+#include "texture_images.h"
+
+#include "common/little_endian.h"
+#include "positioned_reader.h"
+
+#include <algorithm>
+#include <span>
+
+namespace dm {
+namespace {
+
+constexpr std::size_t SizeByte = 1;
+constexpr std::size_t CountAt = 2;
+constexpr std::size_t FirstOffsetAt = 4;
+
+} // namespace
+
+void loadTextures(const std::string& path, TextureImages& textures, Prompts& prompts) {
+    PositionedReader file(path);
+    file.readAt(0, textures.Header);
+    if (textures.Header[SizeByte] != TextureImages::Side) {
+        prompts.showMessage("Wrong Texture size in: " + path);
+        return;
+    }
+    const std::size_t listed = readU16(textures.Header, CountAt);
+    if (listed > TextureImages::Capacity)
+        prompts.showMessage(tableLimitMessage("textures", path, listed, TextureImages::Capacity));
+    const std::size_t count = std::min(listed, TextureImages::Capacity);
+    textures.TextureCount = static_cast<int>(count);
+
+    const std::span<std::uint8_t> pixels(textures.Pixels);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t offset = readU32(textures.Header, FirstOffsetAt + 4 * i);
+        file.readAt(offset,
+                    pixels.subspan(TextureImages::ImageBytes * i, TextureImages::ImageBytes));
+    }
+}
+
+} // namespace dm
