@@ -32,8 +32,9 @@ Status readList(const std::string& path, std::size_t skippedLines, std::span<std
     if (!in)
         return readFailure(path, errno != 0 ? errno : ENOENT);
     std::string line;
-    for (std::size_t i = 0; i < skippedLines && readListLine(in, line); ++i) {
-    }
+    std::size_t skipped = 0;
+    while (skipped < skippedLines && readListLine(in, line))
+        ++skipped;
     // A list longer than its array keeps its first lines; the rest, from the closing line of
     // hyphens on, are dropped.
     for (std::size_t i = 0; i < names.size() && readListLine(in, line); ++i)

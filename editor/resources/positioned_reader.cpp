@@ -21,10 +21,4 @@ std::size_t PositionedReader::readAt(std::uint64_t offset, std::span<std::uint8_
     return copied;
 }
 
-std::string tableLimitMessage(const std::string& what, const std::string& path, std::size_t count,
-                              std::size_t capacity) {
-    return "Too many " + what + " in: " + path + " (" + std::to_string(count) +
-           "); only the first " + std::to_string(capacity) + " are loaded";
-}
-
 } // namespace dm

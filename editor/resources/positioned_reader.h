@@ -22,8 +22,4 @@ class PositionedReader {
     std::ifstream in_;
 };
 
-// The message for a file that holds more pictures than the table has room for.
-std::string tableLimitMessage(const std::string& what, const std::string& path, std::size_t count,
-                              std::size_t capacity);
-
 } // namespace dm

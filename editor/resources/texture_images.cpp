@@ -2,6 +2,7 @@
 
 #include "common/little_endian.h"
 #include "positioned_reader.h"
+#include "table_limit.h"
 
 #include <algorithm>
 #include <span>
