@@ -1,0 +1,76 @@
+#include "qt_test_application.h"
+#include "ui/surface_image.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path freshDirectory(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("dm_ui_" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(SurfaceImage, ShowsTheSurfacePixelsWithoutCopyingThem) {
+    dm::RgbSurface surface(5, 4);
+    const QImage image = dm::surfaceImage(surface);
+    surface.setPixel(3, 2, {10, 20, 30}); // drawn after the image was made
+    EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(surface.words().data()));
+    EXPECT_EQ(image.size(), QSize(5, 4));
+    EXPECT_EQ(image.pixel(3, 2), qRgb(10, 20, 30));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST(SurfaceImage, StartPictureFillsTheSurfaceFromItsTopLeft) {
+    const auto dir = freshDirectory("start_picture");
+    QImage picture(6, 3, QImage::Format_RGB888);
+    picture.fill(qRgb(200, 100, 50));
+    picture.setPixel(5, 2, qRgb(1, 2, 3));
+    const std::string path = (dir / "wall.bmp").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+
+    const dm::RgbSurface padded = dm::loadStartPicture(path, 8, 4);
+    EXPECT_EQ(padded.width(), 8);
+    EXPECT_EQ(padded.height(), 4);
+    EXPECT_EQ(padded.pixel(0, 0), (dm::Rgb{200, 100, 50}));
+    EXPECT_EQ(padded.pixel(5, 2), (dm::Rgb{1, 2, 3}));
+    EXPECT_EQ(padded.pixel(6, 0), dm::Rgb{}); // beyond the picture: black
+    EXPECT_EQ(padded.pixel(0, 3), dm::Rgb{});
+
+    const dm::RgbSurface cut = dm::loadStartPicture(path, 4, 2);
+    EXPECT_EQ(cut.width(), 4);
+    EXPECT_EQ(cut.pixel(3, 1), (dm::Rgb{200, 100, 50}));
+}
+
+TEST(SurfaceImage, MissingOrBrokenStartPictureGivesAPlainSurface) {
+    const auto dir = freshDirectory("broken_picture");
+    const std::string broken = (dir / "broken.bmp").string();
+    std::FILE* file = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("BMnot really", file);
+    std::fclose(file);
+    for (const std::string& path : {(dir / "missing.bmp").string(), broken}) {
+        const dm::RgbSurface surface = dm::loadStartPicture(path, 64, 256);
+        EXPECT_EQ(surface.width(), 64);
+        EXPECT_EQ(surface.height(), 256);
+        for (const std::uint32_t word : surface.words())
+            ASSERT_EQ(word, 0xFF000000u);
+    }
+}
+
+TEST(SurfaceImage, ToolkitMatchesTheTranslatedPatternsInEitherCase) {
+    dm::test::qtApplication();
+    const auto dir = freshDirectory("patterns");
+    for (const char* name : {"lev.ark", "LEV2.ARK", "Lev3.Ark", "lev.txt", "ark"})
+        std::fclose(std::fopen((dir / name).c_str(), "w"));
+    QDir listing(QString::fromStdString(dir.string()));
+    EXPECT_EQ(listing.entryList({"*.[aA][rR][kK]"}, QDir::Files, QDir::Name),
+              QStringList({"LEV2.ARK", "Lev3.Ark", "lev.ark"}));
+}
+
+} // namespace
