@@ -1,0 +1,32 @@
+#pragma once
+// Reading a level's four blocks from the archive and writing them back.
+
+#include "ark_directory.h"
+#include "common/status.h"
+#include "level_group.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dm {
+
+// Reads the four blocks of `level` from the archive at `path` into `into`. A compressed level
+// block or texture map is decoded and given a new place behind the end of the archive
+// (archiveSize, measured by the caller) in `directory`; the extra blocks are read as stored. A
+// block that reaches past the end of the file is read as far as the file goes, the rest of its
+// buffer staying as it was.
+//
+// Refused, with `directory` and `into` unchanged: a level whose blocks lie outside the directory,
+// a block that starts inside the directory or behind the end of the file, a negative size, and a
+// size above its buffer (32768 for a compressed block, 4096 and 32768 for the extra blocks).
+Status loadLevelBlocks(const std::string& path, std::uint64_t archiveSize, std::int32_t level,
+                       ArkDirectory& directory, const LevelGroupBuffers& into);
+
+// Writes the directory and the four blocks of `level` into the archive at `path`, each at its
+// offset in `directory` (an extra block only when it has data). A block behind the end of the file
+// extends it, the bytes in between being zero. The file is replaced as a whole: a failed write
+// leaves it exactly as it was and the message names the file and the system's reason.
+Status writeLevelBlocks(const std::string& path, std::int32_t level, const ArkDirectory& directory,
+                        const LevelGroupBuffers& from);
+
+} // namespace dm
