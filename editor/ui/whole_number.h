@@ -1,7 +1,7 @@
 #pragma once
-// The editor's reading of a whole number typed into a field or prompt: optional leading blanks, an
-// optional sign, decimal digits, nothing after them, and a value that fits 32 bits. Anything else
-// is refused with "'<text>' is not a valid integer value".
+// Whole numbers typed into fields and prompts, for event handlers: the rule of parseWholeNumber
+// (common/whole_number_text.h), with text that is not a whole number refused by an exception that
+// carries "'<text>' is not a valid integer value".
 
 #include <cstdint>
 #include <stdexcept>
