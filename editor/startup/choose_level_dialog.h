@@ -1,0 +1,33 @@
+#pragma once
+// The modal Choose Level dialog: one line per level of the archive, the world and level of the
+// selected line, OK and Cancel.
+
+#include "level/level_chooser.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+
+namespace dm {
+
+class TForm2 : public QDialog, public LevelChooser {
+  public:
+    explicit TForm2(QWidget* parent);
+
+    Choice chooseLevel(const std::vector<std::string>& lines, int preselectedLine) override;
+
+    void ListBox1Click();
+    void Button1Click(); // OK
+    void Button2Click(); // Cancel
+
+    QListWidget& ListBox1() { return *listBox1_; }
+    QLabel& Label1() { return *label1_; }
+
+  private:
+    QListWidget* listBox1_;
+    QLabel* label1_;
+    Outcome outcome_ = Outcome::Closed;
+};
+
+} // namespace dm

@@ -1,0 +1,85 @@
+#pragma once
+// The main window. Creating it runs the editor's start-up; closing it writes the configuration.
+// It is a shell: its handlers call the workflows and apply what they report.
+
+#include "common/prompts.h"
+#include "editor_session.h"
+#include "level/level_chooser.h"
+#include "level/level_workflows.h"
+#include "ui/program_launcher.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+
+namespace dm {
+
+class TForm6;
+class TForm7;
+
+// Who the window asks and what it starts. Each left null is the real one: dialogs, a detached
+// process, the Choose Level dialog. Tests put in scripted stand-ins.
+struct ShellServices {
+    Prompts* prompts = nullptr;
+    ProgramLauncher* launcher = nullptr;
+    LevelChooser* chooser = nullptr;
+};
+
+class TForm1 : public QMainWindow {
+  public:
+    // The outer frame of the window's design, and its assumed window frame (borders and caption);
+    // the rest is the window itself, menu bar included.
+    static constexpr int DesignFrameWidth = 646;
+    static constexpr int DesignFrameHeight = 486;
+    static constexpr int FrameBorder = 4;
+    static constexpr int FrameCaption = 26;
+
+    TForm1(const std::string& programDirectory, ShellServices services = {});
+    ~TForm1() override;
+
+    void Load1Click();
+    void Reload1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void UpdateStrings1Click();
+    void Settings1Click();
+    void Exit1Click();
+    void ChangeLevel1Click();
+    void About1Click();
+
+    EditorSession& session() { return *session_; }
+    QWidget& clientArea() { return *clientArea_; }
+    QAction& Reload1() { return *reload1_; }
+    QAction& Save1() { return *save1_; }
+    QAction& SaveAs1() { return *saveAs1_; }
+    QComboBox& ComboBox2() { return *comboBox2_; }
+    TForm6& Form6() { return *form6_; }
+    TForm7& Form7() { return *form7_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+
+  private:
+    void createMenus();
+    void fillOwnerBox();
+    void applyWorkflow(const WorkflowResult& result);
+
+    std::unique_ptr<EditorSession> session_;
+    std::unique_ptr<Prompts> ownPrompts_;
+    std::unique_ptr<ProgramLauncher> ownLauncher_;
+    Prompts& prompts_;
+    ProgramLauncher& launcher_;
+    LevelChooser& chooser_;
+    QWidget* clientArea_;
+    QComboBox* comboBox2_;
+    QAction* reload1_ = nullptr;
+    QAction* save1_ = nullptr;
+    QAction* saveAs1_ = nullptr;
+    TForm6* form6_ = nullptr;
+    TForm7* form7_ = nullptr;
+};
+
+} // namespace dm
