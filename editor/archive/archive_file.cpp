@@ -31,7 +31,8 @@ ArchiveFile::ArchiveFile(const std::string& path) {
 std::size_t ArchiveFile::readAt(std::uint64_t offset, std::span<std::uint8_t> destination) {
     if (!opened_ || offset >= size_)
         return 0;
-    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(destination.size(), size_ - offset));
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(destination.size(), size_ - offset));
     in_.clear();
     in_.seekg(static_cast<std::streamoff>(offset));
     in_.read(reinterpret_cast<char*>(destination.data()), static_cast<std::streamsize>(count));

@@ -31,9 +31,9 @@ void placeDecodedTextureMap(ArkDirectory& directory, std::int32_t level, std::in
 
 void placeNewLevel(ArkDirectory& directory, std::int32_t level, std::int32_t archiveSize) {
     placeDecodedLevelBlock(directory, level, archiveSize);
-    directory.setBlockEntry(blockNumber(level, GroupBlock::TextureMap),
-                            {archiveSize + 1 + kLevelSize, kCopiedTextureMapFlags, kTextureSize,
-                             kTextureSize});
+    directory.setBlockEntry(
+        blockNumber(level, GroupBlock::TextureMap),
+        {archiveSize + 1 + kLevelSize, kCopiedTextureMapFlags, kTextureSize, kTextureSize});
     directory.setBlockEntry(blockNumber(level, GroupBlock::ExtraA), kAbsentBlock);
     directory.setBlockEntry(blockNumber(level, GroupBlock::ExtraB), kAbsentBlock);
 }

@@ -12,7 +12,7 @@
 
 namespace dm {
 
-inline constexpr std::int32_t kWrittenBlockFlags = 5;   // bits 0 and 2
+inline constexpr std::int32_t kWrittenBlockFlags = 5;     // bits 0 and 2
 inline constexpr std::int32_t kCopiedTextureMapFlags = 1; // bit 0 alone
 
 // The largest archive whose level can still be placed behind its end with 32-bit offsets.

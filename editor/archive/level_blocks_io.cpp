@@ -61,8 +61,8 @@ std::string decodedBlockProblem(const ArkDirectory& directory, std::int32_t bloc
     return problem;
 }
 
-std::string extraBlockProblem(const ArkDirectory& directory, std::int32_t block,
-                              std::int32_t level, std::uint64_t fileSize, std::size_t capacity) {
+std::string extraBlockProblem(const ArkDirectory& directory, std::int32_t block, std::int32_t level,
+                              std::uint64_t fileSize, std::size_t capacity) {
     std::string problem = sizeProblem(directory, block, level, capacity);
     if (problem.empty() && directory.entry(BlockTable::DataSizes, block) > 0)
         problem = placementProblem(directory, block, level, fileSize);
@@ -135,8 +135,9 @@ void addExtraPiece(std::vector<FilePiece>& pieces, const ArkDirectory& directory
                    std::int32_t block, const ExtraBlockState<Capacity>& extra) {
     if (extra.hasData())
         pieces.push_back({block, directory.entry(BlockTable::Offsets, block),
-                          std::span(extra.bytes).first(std::min<std::size_t>(
-                              static_cast<std::size_t>(extra.dataSize), Capacity))});
+                          std::span(extra.bytes)
+                              .first(std::min<std::size_t>(static_cast<std::size_t>(extra.dataSize),
+                                                           Capacity))});
 }
 
 std::vector<FilePiece> piecesToWrite(std::int32_t level, const ArkDirectory& directory,
@@ -160,8 +161,8 @@ std::string writeProblem(std::int32_t level, const ArkDirectory& directory,
         from.extraB.dataSize > static_cast<std::int32_t>(kExtraBlockBCapacity))
         return "an extra block of level " + std::to_string(level) + " is larger than its buffer";
     for (const FilePiece& piece : pieces)
-        if (piece.block >= 0 && (piece.offset < 0 ||
-                                 static_cast<std::size_t>(piece.offset) < directory.byteSize()))
+        if (piece.block >= 0 &&
+            (piece.offset < 0 || static_cast<std::size_t>(piece.offset) < directory.byteSize()))
             return blockName(piece.block, level) + " would overwrite the directory at offset " +
                    std::to_string(piece.offset);
     return {};
@@ -215,7 +216,8 @@ Status writeLevelBlocks(const std::string& path, std::int32_t level, const ArkDi
             const auto offset = static_cast<std::size_t>(piece.offset);
             if (file.size() < offset + piece.bytes.size())
                 file.resize(offset + piece.bytes.size());
-            std::copy(piece.bytes.begin(), piece.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
+            std::copy(piece.bytes.begin(), piece.bytes.end(),
+                      file.begin() + static_cast<std::ptrdiff_t>(offset));
         }
         return Status::success();
     });

@@ -27,7 +27,9 @@ constexpr std::int32_t blockNumber(std::int32_t level, GroupBlock which) {
 
 // The levels an archive offers: 0 … N div 4 − 1, of which only those whose four blocks all lie
 // inside the directory can be held (every level when N is 320 or more).
-constexpr std::int32_t listedLevelCount(std::int32_t blockCount) { return blockCount / 4; }
+constexpr std::int32_t listedLevelCount(std::int32_t blockCount) {
+    return blockCount / 4;
+}
 constexpr bool levelFitsArchive(std::int32_t level, std::int32_t blockCount) {
     return level >= 0 && level < listedLevelCount(blockCount) &&
            blockNumber(level, GroupBlock::ExtraB) < blockCount;

@@ -14,22 +14,22 @@ Status readArchiveDirectory(const std::string& path, ArkDirectory& directory) {
 
     std::array<std::uint8_t, 4> countBytes{};
     if (file.readAt(0, countBytes) < countBytes.size())
-        return Status::failure(archiveReadMessage(
-            path, "the file is too short to be a level archive (" + std::to_string(file.size()) +
-                      " bytes)"));
+        return Status::failure(
+            archiveReadMessage(path, "the file is too short to be a level archive (" +
+                                         std::to_string(file.size()) + " bytes)"));
 
     const std::int32_t blockCount = readI32(countBytes, 0);
     if (blockCount < 0 || blockCount > kMaxBlockCount)
-        return Status::failure(archiveReadMessage(
-            path, "its block count " + std::to_string(blockCount) + " is outside 0 to " +
-                      std::to_string(kMaxBlockCount)));
+        return Status::failure(
+            archiveReadMessage(path, "its block count " + std::to_string(blockCount) +
+                                         " is outside 0 to " + std::to_string(kMaxBlockCount)));
 
     std::vector<std::uint8_t> bytes(directorySize(blockCount));
     if (file.readAt(0, bytes) < bytes.size())
-        return Status::failure(archiveReadMessage(
-            path, "its directory of " + std::to_string(bytes.size()) +
-                      " bytes is longer than the file (" + std::to_string(file.size()) +
-                      " bytes)"));
+        return Status::failure(
+            archiveReadMessage(path, "its directory of " + std::to_string(bytes.size()) +
+                                         " bytes is longer than the file (" +
+                                         std::to_string(file.size()) + " bytes)"));
 
     directory.assign(blockCount, bytes);
     return Status::success();

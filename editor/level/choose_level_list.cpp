@@ -8,11 +8,16 @@
 namespace dm {
 namespace {
 
-constexpr std::array<const char*, 10> kWorldNames{
-    "Britannia",         "The Prison Tower", "Killorn Keep",
-    "the Ice Caverns",   "Talorus",          "the Scintillus Academy Final Exam",
-    "the Tomb of Praecor Loth", "the Pits of Carnage", "the Ethereal Void",
-    "?"};
+constexpr std::array<const char*, 10> kWorldNames{"Britannia",
+                                                  "The Prison Tower",
+                                                  "Killorn Keep",
+                                                  "the Ice Caverns",
+                                                  "Talorus",
+                                                  "the Scintillus Academy Final Exam",
+                                                  "the Tomb of Praecor Loth",
+                                                  "the Pits of Carnage",
+                                                  "the Ethereal Void",
+                                                  "?"};
 
 } // namespace
 

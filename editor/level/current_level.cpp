@@ -16,8 +16,8 @@ LevelOpening openLevel(CurrentLevel& current, std::int32_t level) {
     if (!size)
         return {Status::failure(archiveReadMessage(path, "the file cannot be found"))};
     if (*size > kMaxArchiveSize)
-        return {Status::failure(
-            archiveReadMessage(path, "the file is too large (" + std::to_string(*size) + " bytes)"))};
+        return {Status::failure(archiveReadMessage(path, "the file is too large (" +
+                                                             std::to_string(*size) + " bytes)"))};
 
     const bool newLevel = current.directory.entry(BlockTable::Offsets, level) <= 0;
     if (newLevel) {
@@ -25,7 +25,8 @@ LevelOpening openLevel(CurrentLevel& current, std::int32_t level) {
         current.extraA.dataSize = 0;
         current.extraB.dataSize = 0;
         placeNewLevel(current.directory, level, static_cast<std::int32_t>(*size));
-    } else if (Status read = loadLevelBlocks(path, *size, level, current.directory, current.buffers());
+    } else if (Status read =
+                   loadLevelBlocks(path, *size, level, current.directory, current.buffers());
                !read.ok()) {
         return {read};
     }

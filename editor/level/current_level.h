@@ -15,9 +15,9 @@ namespace dm {
 
 // One instance for the whole run; about 90 KB, so keep it on the heap.
 struct CurrentLevel {
-    std::string archivePath; // empty until a file is chosen
-    std::string saveAsPath;  // the last file chosen in the Save As dialog
-    ArkDirectory directory;  // may point behind the end of the file until the level is saved
+    std::string archivePath;       // empty until a file is chosen
+    std::string saveAsPath;        // the last file chosen in the Save As dialog
+    ArkDirectory directory;        // may point behind the end of the file until the level is saved
     std::uint64_t archiveSize = 0; // measured when the level was opened or Save As started
     std::int32_t levelNumber = -1; // −1: no level
     LevelBlock levelBlock;
@@ -28,9 +28,7 @@ struct CurrentLevel {
     NewLevelTemplate newLevelTemplate{};
 
     bool hasLevel() const { return levelNumber >= 0; }
-    LevelGroupBuffers buffers() {
-        return {levelBlock.bytes(), textureMap.bytes(), extraA, extraB};
-    }
+    LevelGroupBuffers buffers() { return {levelBlock.bytes(), textureMap.bytes(), extraA, extraB}; }
 };
 
 struct LevelOpening {

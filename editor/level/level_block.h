@@ -31,8 +31,12 @@ inline constexpr std::size_t kActiveMobilesCapacity = 256;
 inline constexpr std::size_t kObjectAreaOffset = kMobileObjectsOffset;
 inline constexpr std::size_t kObjectAreaSize = kLevelBlockSize - kObjectAreaOffset;
 
-constexpr bool isTileOnMap(int x, int y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
-constexpr bool isMobile(ObjectIndex index) { return index < kMobileCount; }
+constexpr bool isTileOnMap(int x, int y) {
+    return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize;
+}
+constexpr bool isMobile(ObjectIndex index) {
+    return index < kMobileCount;
+}
 
 // Byte offset of tile (x, y): column x, row y.
 constexpr std::size_t tileOffset(int x, int y) {
@@ -41,8 +45,9 @@ constexpr std::size_t tileOffset(int x, int y) {
 
 // Byte offset and size of object record `index`.
 constexpr std::size_t objectOffset(ObjectIndex index) {
-    return isMobile(index) ? kMobileObjectsOffset + ObjectRecord::MobileSize * index
-                           : kStaticObjectsOffset + ObjectRecord::StaticSize * (index - kMobileCount);
+    return isMobile(index)
+               ? kMobileObjectsOffset + ObjectRecord::MobileSize * index
+               : kStaticObjectsOffset + ObjectRecord::StaticSize * (index - kMobileCount);
 }
 constexpr std::size_t objectRecordSize(ObjectIndex index) {
     return isMobile(index) ? ObjectRecord::MobileSize : ObjectRecord::StaticSize;

@@ -84,9 +84,9 @@ std::optional<SaveAsPlan> planSaveAs(CurrentLevel& current, const std::string& t
     }
     const auto size = fileSize(target);
     if (!size || *size > kMaxArchiveSize) {
-        prompts.showError(archiveReadMessage(
-            target, size ? "the file is too large (" + std::to_string(*size) + " bytes)"
-                         : "the file cannot be found"));
+        prompts.showError(archiveReadMessage(target, size ? "the file is too large (" +
+                                                                std::to_string(*size) + " bytes)"
+                                                          : "the file cannot be found"));
         return std::nullopt;
     }
     plan.archiveSize = *size;

@@ -12,7 +12,9 @@ struct FreeListLayout {
     BitField counter; // the whole 16-bit word, written with bits 10–15 clear
 };
 
-constexpr BitField wholeWord(BitField field) { return {field.byteOffset, 2, 0, 16}; }
+constexpr BitField wholeWord(BitField field) {
+    return {field.byteOffset, 2, 0, 16};
+}
 
 constexpr FreeListLayout kMobileFreeList{kMobileFreeListOffset, 253, LevelCounters::MobileFreeTop,
                                          wholeWord(LevelCounters::MobileFreeTop)};

@@ -7,8 +7,12 @@ namespace {
 
 constexpr std::size_t kDoorSlotsOffset = 128;
 
-bool isTextureSlot(int slot) { return slot >= 0 && slot < kTextureSlotCount; }
-bool isDoorSlot(int slot) { return slot >= 0 && slot < kDoorSlotCount; }
+bool isTextureSlot(int slot) {
+    return slot >= 0 && slot < kTextureSlotCount;
+}
+bool isDoorSlot(int slot) {
+    return slot >= 0 && slot < kDoorSlotCount;
+}
 
 } // namespace
 
