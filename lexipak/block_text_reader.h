@@ -1,0 +1,59 @@
+#pragma once
+// Reading block sections back from the text file. The three header lines of a section are told
+// apart by their order alone; their labels are not read. A string runs on over further lines up
+// to the first line that ends with the end marker.
+
+#include "lexipak/console.h"
+#include "lexipak/string_pack.h"
+#include "lexipak/text_format.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lexipak {
+
+enum class BlockStatus {
+    complete,
+    textEnded, // the text ended before the block's last string
+    tooLarge,  // more strings or string bytes than the 16-bit counts and offsets can hold
+};
+
+struct ParsedBlock {
+    BlockStatus status = BlockStatus::textEnded;
+    std::vector<std::uint8_t> bytes;
+};
+
+class BlockTextReader {
+  public:
+    BlockTextReader(std::string text, const StringPack& pack, Console& console)
+        : lines_(std::move(text)), pack_(pack), console_(console) {}
+
+    // Reads up to the first line holding "Number of Blocks:" in any letter case and returns the
+    // value after that line's first colon, or 0 when no line holds it.
+    double readBlockCount();
+
+    // Reads the next block section from where the previous read stopped and returns the block's
+    // bytes, coded with the pack's tree. currentId() is then the block's id.
+    ParsedBlock parseBlockText();
+
+    // The id from the latest id line; it carries over to blocks without one.
+    std::uint16_t currentId() const { return currentId_; }
+
+  private:
+    struct BlockState;
+
+    std::optional<ParsedBlock> takeHeaderLine(BlockState& block, const std::string& line,
+                                              const std::string& value);
+    std::optional<ParsedBlock> takeStringLine(BlockState& block, const std::string& key,
+                                              const std::string& value);
+    std::string readStringText(std::string text);
+    void appendEncoded(BlockState& block, const std::string& text);
+
+    TextLines lines_;
+    const StringPack& pack_;
+    Console& console_;
+    std::uint16_t currentId_ = 0;
+};
+
+} // namespace lexipak

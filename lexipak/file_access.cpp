@@ -1,0 +1,121 @@
+#include "lexipak/file_access.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lexipak {
+namespace {
+
+std::string reasonFor(int error) {
+    return std::strerror(error);
+}
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+template <typename Bytes> bool readAll(int fd, Bytes& out) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        out.insert(out.end(), buffer, buffer + n);
+    }
+}
+
+// Closes the descriptor; the first error of the sequence wins.
+std::string closeAfter(int fd, bool succeeded) {
+    const int error = errno;
+    if (::close(fd) != 0 && succeeded)
+        return reasonFor(errno);
+    return succeeded ? std::string() : reasonFor(error);
+}
+
+} // namespace
+
+std::optional<PackFile> openPackFile(const std::string& path, std::string& failure) {
+    PackFile pack;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0666);
+    if (fd < 0) {
+        pack.writeError = errno;
+        fd = ::open(path.c_str(), O_RDONLY);
+    }
+    if (fd < 0) {
+        failure = reasonFor(errno);
+        return std::nullopt;
+    }
+    failure = closeAfter(fd, readAll(fd, pack.bytes));
+    if (!failure.empty())
+        return std::nullopt;
+    return pack;
+}
+
+std::optional<std::string> readTextFile(const std::string& path, std::string& failure) {
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0 && errno == ENOENT)
+        return text;
+    if (fd < 0) {
+        failure = reasonFor(errno);
+        return std::nullopt;
+    }
+    failure = closeAfter(fd, readAll(fd, text));
+    if (!failure.empty())
+        return std::nullopt;
+    return text;
+}
+
+std::string replaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::error_code ignored;
+    const std::filesystem::path canonical = std::filesystem::canonical(path, ignored);
+    const std::string target = canonical.empty() ? path : canonical.string();
+    mode_t mode = 0644;
+    if (struct stat original{}; ::stat(target.c_str(), &original) == 0)
+        mode = original.st_mode & 07777;
+
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return reasonFor(errno);
+    const bool complete =
+        writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    std::string failure = closeAfter(fd, complete);
+    if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
+        failure = reasonFor(errno);
+    if (!failure.empty())
+        ::unlink(temporary.c_str());
+    return failure;
+}
+
+std::string writeTextFile(const std::string& path, std::string_view text, WriteMode mode) {
+    const int flags = O_WRONLY | O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        return reasonFor(errno);
+    return closeAfter(fd, writeAll(fd, text.data(), text.size()));
+}
+
+std::string cannotWriteMessage(const std::string& path, const std::string& reason) {
+    return " Error: Cannot write \"" + path + "\": " + reason;
+}
+
+} // namespace lexipak

@@ -1,0 +1,42 @@
+#pragma once
+// Whole-file reads and writes that report the system's reason for every failure.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexipak {
+
+struct PackFile {
+    std::vector<std::uint8_t> bytes;
+    int writeError = 0; // why the pack could not be opened for writing; 0 when it could
+};
+
+// Opens the pack for reading and writing, creating it empty when it is missing, or for reading
+// only when writing is refused, and reads all of it. Sets `failure` when it cannot be read.
+std::optional<PackFile> openPackFile(const std::string& path, std::string& failure);
+
+// The file's text; an empty text when the file does not exist. Sets `failure` when it exists but
+// cannot be read.
+std::optional<std::string> readTextFile(const std::string& path, std::string& failure);
+
+// Replaces the file's contents through a temporary file beside it that is renamed over it, so a
+// failed write leaves the old contents in place. Keeps the permissions and follows symbolic
+// links. Returns the system's reason on failure, an empty text on success.
+[[nodiscard]] std::string replaceFileContents(const std::string& path,
+                                              std::span<const std::uint8_t> bytes);
+
+enum class WriteMode { replace, append };
+
+// Writes text to the file, creating it when missing. Returns the system's reason on failure, an
+// empty text on success.
+[[nodiscard]] std::string writeTextFile(const std::string& path, std::string_view text,
+                                        WriteMode mode);
+
+// The console message for a file that could not be written.
+std::string cannotWriteMessage(const std::string& path, const std::string& reason);
+
+} // namespace lexipak

@@ -1,0 +1,147 @@
+#include "lexipak/pack_commands.h"
+
+#include "lexipak/block_text_reader.h"
+#include "lexipak/numeric_value.h"
+
+#include <algorithm>
+#include <span>
+
+namespace lexipak {
+namespace {
+
+// /P and /R write three offset bytes and a 0 byte per directory entry.
+constexpr std::size_t shortOffsetLimit = std::size_t{1} << 24;
+
+void writeBytes(std::vector<std::uint8_t>& file, std::size_t at,
+                std::span<const std::uint8_t> bytes) {
+    if (file.size() < at + bytes.size())
+        file.resize(at + bytes.size());
+    std::ranges::copy(bytes, file.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void writeLittleEndian(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value,
+                       std::size_t width) {
+    std::vector<std::uint8_t> bytes(width);
+    for (std::size_t i = 0; i < width; ++i)
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    writeBytes(file, at, bytes);
+}
+
+// The block count requested by the text, after its console line; nothing after an error.
+std::optional<std::size_t> requestedBlocks(BlockTextReader& reader, std::size_t limit,
+                                           const std::string& aboveLimit, Console& console) {
+    const double n = reader.readBlockCount();
+    console.line("Nr of Blocks:" + signedNumberText(n));
+    if (n == 0)
+        console.error("Error: Nr of Blocks = 0!");
+    else if (n < 0)
+        console.error("Error: Nr of Blocks is negative!");
+    else if (n > static_cast<double>(limit))
+        console.error(aboveLimit);
+    else
+        return static_cast<std::size_t>(n);
+    return std::nullopt;
+}
+
+bool accepted(const ParsedBlock& block, std::size_t k, Console& console) {
+    const std::string number = std::to_string(k);
+    if (block.status == BlockStatus::textEnded)
+        console.error(" Error: Text ends before Block " + number + " is complete!");
+    if (block.status == BlockStatus::tooLarge)
+        console.error(" Error: Block " + number +
+                      " holds more Strings or String bytes than 65535!");
+    return block.status == BlockStatus::complete;
+}
+
+// Reads blocks first … B - 1 from the text and writes them one after another from `position`,
+// pointing their directory entries at them.
+bool writeBlocksFromText(StringPack& pack, BlockTextReader& reader, std::size_t first,
+                         std::size_t position, Console& console) {
+    for (std::size_t k = first; k < pack.directory.size(); ++k) {
+        console.write(".");
+        const ParsedBlock block = reader.parseBlockText();
+        if (!accepted(block, k, console))
+            return false;
+        if (position >= shortOffsetLimit) {
+            console.error(" Error: Block " + std::to_string(k) + " would start at offset " +
+                          std::to_string(position) +
+                          ", but /P and /R write offsets below 16777216 only!");
+            return false;
+        }
+        pack.directory[k] = {reader.currentId(), static_cast<std::uint32_t>(position)};
+        writeBytes(pack.file, position, block.bytes);
+        position += block.bytes.size();
+    }
+    return true;
+}
+
+void writeDirectoryEntries(StringPack& pack, std::size_t first, std::size_t offsetWidth) {
+    for (std::size_t k = first; k < pack.directory.size(); ++k) {
+        const std::size_t at = pack.directoryStart() + entrySize * k;
+        writeLittleEndian(pack.file, at, pack.directory[k].id, 2);
+        writeLittleEndian(pack.file, at + 2, pack.directory[k].offset, offsetWidth);
+        writeLittleEndian(pack.file, at + 2 + offsetWidth, 0, 4 - offsetWidth);
+    }
+}
+
+// Moves everything from block 0 on 6 bytes further and adds an empty block at the new end.
+StringPack withEmptyBlockAdded(const StringPack& pack) {
+    StringPack added = pack;
+    const std::size_t start =
+        std::min<std::size_t>(pack.directory.front().offset, pack.file.size());
+    const std::vector<std::uint8_t> moved(pack.file.begin() + static_cast<std::ptrdiff_t>(start),
+                                          pack.file.end());
+    added.file.resize(pack.file.size() + entrySize);
+    writeBytes(added.file, start + entrySize, moved);
+    for (BlockEntry& entry : added.directory)
+        entry.offset += entrySize;
+    added.directory.push_back({0, static_cast<std::uint32_t>(added.file.size())});
+    writeLittleEndian(added.file, added.directoryStart() - 2,
+                      static_cast<std::uint32_t>(added.directory.size()), 2);
+    writeDirectoryEntries(added, 0, 4);
+    return added;
+}
+
+} // namespace
+
+PackResult packAllBlocks(const StringPack& pack, std::string text, Console& console) {
+    BlockTextReader reader(std::move(text), pack, console);
+    const auto n = requestedBlocks(reader, maxBlocks, "Error: Nr of Blocks above 2047!", console);
+    if (!n)
+        return {};
+    StringPack packed = pack;
+    packed.directory.assign(*n, {});
+    writeLittleEndian(packed.file, packed.directoryStart() - 2, static_cast<std::uint32_t>(*n), 2);
+    if (!writeBlocksFromText(packed, reader, 0, packed.blocksStart(), console))
+        return {};
+    writeDirectoryEntries(packed, 0, 3);
+    return {std::move(packed), true};
+}
+
+PackResult replaceLastBlocks(const StringPack& pack, std::string text, Console& console) {
+    BlockTextReader reader(std::move(text), pack, console);
+    const auto n =
+        requestedBlocks(reader, pack.directory.size(), "Error: Too many Blocks!", console);
+    if (!n)
+        return {};
+    StringPack replaced = pack;
+    const std::size_t first = pack.directory.size() - *n;
+    if (!writeBlocksFromText(replaced, reader, first, pack.directory[first].offset, console))
+        return {};
+    writeDirectoryEntries(replaced, first, 3);
+    return {std::move(replaced), true};
+}
+
+PackResult addBlock(const StringPack& pack, std::string text, Console& console) {
+    if (pack.directory.size() >= maxBlocks) {
+        console.error("Error: Pakfile holds 2047 Blocks already, no room for another!");
+        return {};
+    }
+    StringPack added = withEmptyBlockAdded(pack);
+    PackResult replaced = replaceLastBlocks(added, std::move(text), console);
+    if (!replaced.toWrite)
+        replaced.toWrite = std::move(added);
+    return replaced;
+}
+
+} // namespace lexipak

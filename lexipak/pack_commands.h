@@ -1,0 +1,25 @@
+#pragma once
+// The commands that write text back into the pack with the pack's own tree: pack all blocks (/P),
+// replace the last blocks (/R), and add a block before replacing the last blocks (/A). They work
+// on a copy of the pack in memory; the caller writes the result to the file.
+
+#include "lexipak/console.h"
+#include "lexipak/string_pack.h"
+
+#include <optional>
+#include <string>
+
+namespace lexipak {
+
+struct PackResult {
+    std::optional<StringPack> toWrite; // the pack to write, nothing when it stays as it was
+    bool completed = false;            // false after an error that ended the command
+};
+
+PackResult packAllBlocks(const StringPack& pack, std::string text, Console& console);
+PackResult replaceLastBlocks(const StringPack& pack, std::string text, Console& console);
+
+// The added empty block is kept even when the replacement that follows it fails.
+PackResult addBlock(const StringPack& pack, std::string text, Console& console);
+
+} // namespace lexipak

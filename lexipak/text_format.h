@@ -1,0 +1,46 @@
+#pragma once
+// The text file: an optional file header, then one section per block. The tool writes every line
+// with CR LF; a line feed inside a string is written bare, so the string runs on to the next line.
+//
+//   Strings extracted from: <pack path>
+//   Number of Nods: <node count>
+//   Number of Blocks: <sections that follow>
+//   ------------------------------------------------------------------------------
+//   Block Nr: <position in the directory>
+//   ID: <block id>
+//   Nr of Strings: <string count>
+//   0:  <text>|
+//   ...
+//   ------------------------------------------------------------------------------
+
+#include "lexipak/huffman.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace lexipak {
+
+std::string fileHeaderText(std::string_view packPath, std::size_t nodeCount,
+                           std::int64_t blockCount);
+
+std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const DecodedBlock& block);
+
+// Splits text into lines that end at a line feed, at CR LF or at a lone carriage return; the
+// line end is not part of the line.
+class TextLines {
+  public:
+    explicit TextLines(std::string text) : text_(std::move(text)) {}
+
+    std::optional<std::string> next();
+    bool atEnd() const { return position_ >= text_.size(); }
+
+  private:
+    std::string text_;
+    std::size_t position_ = 0;
+};
+
+} // namespace lexipak

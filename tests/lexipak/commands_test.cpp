@@ -1,0 +1,333 @@
+#include "lexipak/huffman.h"
+#include "lexipak/lexipak.h"
+#include "strings/string_pack_builder.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lexipak {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::loadOrFail;
+using testing::readBytes;
+using testing::readText;
+using testing::writeFile;
+
+const std::string hyphens(78, '-');
+
+const std::vector<dm::fixtures::StringBlock> blocks{
+    {10, {"Sword", "two\nlines"}},
+    {20, {}},
+    {30, {"x y z"}},
+};
+
+struct Block {
+    std::uint16_t id;
+    std::vector<std::string> strings;
+    bool operator==(const Block&) const = default;
+};
+
+std::vector<Block> decodedBlocks(const Bytes& file) {
+    const StringPack pack = loadOrFail(file);
+    std::vector<Block> result;
+    for (std::size_t k = 0; k < pack.directory.size(); ++k)
+        result.push_back(
+            {pack.directory[k].id, decodeBlock(pack, readBlockBytes(pack, k)).strings});
+    return result;
+}
+
+std::string section(int number, int id, const std::vector<std::string>& strings) {
+    std::string text = "Block Nr: " + std::to_string(number) + "\r\nID: " + std::to_string(id) +
+                       "\r\nNr of Strings: " + std::to_string(strings.size()) + "\r\n";
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        text += std::to_string(i) + ":  " + strings[i] + "\r\n";
+    return text + hyphens + "\r\n";
+}
+
+// Runs the tool in-process on a pack and a text file in a fresh directory.
+class Commands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = testing::freshDirectory();
+        writeFile(packPath(), dm::fixtures::buildStringPack(blocks));
+        original_ = readBytes(packPath());
+    }
+
+    int runWords(std::vector<std::string> words) {
+        output_.str("");
+        return runLexipak(words, output_);
+    }
+    int run(const std::string& command, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> words{packPath(), textPath(), command};
+        words.insert(words.end(), more.begin(), more.end());
+        return runWords(words);
+    }
+    std::string packPath() const { return (dir_ / "strings.pak").string(); }
+    std::string textPath() const { return (dir_ / "strings.txt").string(); }
+    std::string header(std::int64_t blockCount) const {
+        return "Strings extracted from: " + packPath() +
+               "\r\nNumber of Nods: " + std::to_string(original_[0]) +
+               "\r\nNumber of Blocks: " + std::to_string(blockCount) + "\r\n" + hyphens + "\r\n";
+    }
+    std::string textWithSections(const std::string& sections, int count) {
+        return "Number of Blocks: " + std::to_string(count) + "\r\n" + hyphens + "\r\n" + sections;
+    }
+
+    std::filesystem::path dir_;
+    Bytes original_;
+    std::ostringstream output_;
+};
+
+TEST_F(Commands, ExtractAllWritesTheFileHeaderAndEveryBlock) {
+    writeFile(textPath(), std::string("old content that goes away"));
+    EXPECT_EQ(run("/e"), exitSuccess);
+    EXPECT_EQ(output_.str(), "...Ok..\n");
+    EXPECT_EQ(readText(textPath()), header(3) + section(0, 10, {"Sword|", "two\nlines|"}) +
+                                        section(1, 20, {}) + section(2, 30, {"x y z|"}));
+    EXPECT_EQ(readBytes(packPath()), original_);
+}
+
+TEST_F(Commands, ExtractOneBlockAppendsItsSection) {
+    writeFile(textPath(), std::string("kept\r\n"));
+    EXPECT_EQ(run("/E", {"2"}), exitSuccess);
+    EXPECT_EQ(run("/E", {"2.4", "ignored", "words"}), exitSuccess);
+    EXPECT_EQ(output_.str(), "");
+    EXPECT_EQ(readText(textPath()),
+              "kept\r\n" + section(2, 30, {"x y z|"}) + section(2, 30, {"x y z|"}));
+
+    for (const char* outside : {"3", "-1"}) {
+        EXPECT_EQ(run("/E", {outside}), exitFailure);
+        EXPECT_EQ(output_.str(), " Error: Block not Exist!\n");
+    }
+    EXPECT_EQ(readText(textPath()).size(), 6 + 2 * section(2, 30, {"x y z|"}).size());
+}
+
+TEST_F(Commands, ExtractLastBlocksFromTheGivenOne) {
+    ASSERT_EQ(run("/E"), exitSuccess);
+    const std::string all = readText(textPath());
+    EXPECT_EQ(run("/l", {"0"}), exitSuccess);
+    EXPECT_EQ(readText(textPath()), all);
+
+    EXPECT_EQ(run("/L", {"2"}), exitSuccess);
+    EXPECT_EQ(output_.str(), ".Ok..\n");
+    EXPECT_EQ(readText(textPath()), header(1) + section(2, 30, {"x y z|"}));
+
+    EXPECT_EQ(run("/L", {"5"}), exitSuccess);
+    EXPECT_EQ(output_.str(), "Ok..\n");
+    EXPECT_EQ(readText(textPath()), header(-2));
+
+    EXPECT_EQ(run("/L", {"-1"}), exitFailure);
+    EXPECT_EQ(output_.str(), " Error: Block not Exist!\n");
+    EXPECT_EQ(readText(textPath()), header(-2));
+}
+
+TEST_F(Commands, ReportsCommandLineErrorsBeforeTouchingThePack) {
+    const std::string missingPack = (dir_ / "missing.pak").string();
+    struct Case {
+        std::vector<std::string> words;
+        std::string output;
+    };
+    const Case cases[] = {
+        {{missingPack, textPath(), "/L"}, "Error: First Block Must be specified!\n"},
+        {{missingPack, textPath(), "-E"}, "Error: Unknown Command: -E\n"},
+        {{missingPack, textPath(), "/x", "1"}, "Error: Unknown Command: /x\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runWords(c.words), exitFailure);
+        EXPECT_EQ(output_.str(), c.output);
+    }
+    EXPECT_FALSE(std::filesystem::exists(missingPack));
+    EXPECT_FALSE(std::filesystem::exists(textPath()));
+
+    // Past the command line, a missing pack is created empty and has no blocks.
+    EXPECT_EQ(runWords({missingPack, textPath(), "/E"}), exitFailure);
+    EXPECT_EQ(output_.str(), "Error: No blocks in Pakfile!\n");
+    EXPECT_EQ(std::filesystem::file_size(missingPack), 0u);
+}
+
+TEST_F(Commands, PackingTheExtractedTextGivesBackThePack) {
+    ASSERT_EQ(run("/E"), exitSuccess);
+    // The same tree with a single empty block: /P rebuilds everything else from the text.
+    Bytes treeOnly(original_.begin(), original_.begin() + 2 + 4 * original_[0]);
+    treeOnly.insert(treeOnly.end(), {1, 0, 0, 0, 0, 0, 0, 0});
+    writeFile(packPath(), treeOnly);
+    EXPECT_EQ(run("/p"), exitSuccess);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 3\n... ---- Done! ----\n");
+    EXPECT_EQ(decodedBlocks(readBytes(packPath())), decodedBlocks(original_));
+    EXPECT_EQ(readBytes(packPath()), original_);
+}
+
+TEST_F(Commands, PackingNeverShortensThePack) {
+    writeFile(textPath(), textWithSections(section(0, 77, {"x|"}), 1));
+    EXPECT_EQ(run("/P"), exitSuccess);
+    const Bytes packed = readBytes(packPath());
+    EXPECT_EQ(packed.size(), original_.size());
+    EXPECT_EQ(decodedBlocks(packed), (std::vector<Block>{{77, {"x|"}}}));
+}
+
+TEST_F(Commands, ReplaceRewritesOnlyTheLastBlocksAtTheirOldOffsets) {
+    const StringPack before = loadOrFail(original_);
+    writeFile(textPath(), textWithSections(section(2, 99, {"y|", "zz|"}), 1));
+    EXPECT_EQ(run("/R"), exitSuccess);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 1\n. ---- Done! ----\n");
+
+    const Bytes replaced = readBytes(packPath());
+    const StringPack after = loadOrFail(replaced);
+    EXPECT_EQ(after.directory[2].offset, before.directory[2].offset);
+    // Blocks 0 and 1 and their directory entries stay as they were.
+    const auto blocks0to1 = original_.begin() + static_cast<std::ptrdiff_t>(before.blocksStart());
+    const auto entry2 =
+        original_.begin() + static_cast<std::ptrdiff_t>(before.directoryStart() + 12);
+    EXPECT_TRUE(std::equal(original_.begin(), entry2, replaced.begin()));
+    EXPECT_TRUE(std::equal(blocks0to1, original_.begin() + before.directory[2].offset,
+                           replaced.begin() + (blocks0to1 - original_.begin())));
+    EXPECT_EQ(decodedBlocks(replaced),
+              (std::vector<Block>{{10, {"Sword|", "two\nlines|"}}, {20, {}}, {99, {"y|", "zz|"}}}));
+}
+
+TEST_F(Commands, AddAppendsANewLastBlockAndMovesTheOthers) {
+    const StringPack before = loadOrFail(original_);
+    writeFile(textPath(), textWithSections(section(3, 40, {"zz y|"}), 1));
+    EXPECT_EQ(run("/a"), exitSuccess);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 1\n. ---- Done! ----\n");
+
+    const Bytes added = readBytes(packPath());
+    const StringPack after = loadOrFail(added);
+    ASSERT_EQ(after.directory.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(after.directory[k].offset, before.directory[k].offset + 6);
+        const auto old = readBlockBytes(before, k);
+        const auto moved = readBlockBytes(after, k);
+        EXPECT_TRUE(std::equal(old.begin(), old.end(), moved.begin(), moved.end())) << k;
+    }
+    EXPECT_EQ(after.directory[3].offset, original_.size() + 6);
+    EXPECT_EQ(decodedBlocks(added).back(), (Block{40, {"zz y|"}}));
+}
+
+TEST_F(Commands, AddKeepsTheEmptyBlockWhenTheReplacementFails) {
+    writeFile(textPath(), std::string("no count here\r\n"));
+    EXPECT_EQ(run("/A"), exitFailure);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 0\nError: Nr of Blocks = 0!\n");
+    const auto afterAdd = decodedBlocks(readBytes(packPath()));
+    ASSERT_EQ(afterAdd.size(), 4u);
+    EXPECT_EQ(afterAdd.back(), (Block{0, {}}));
+
+    EXPECT_EQ(run("/E", {"3"}), exitSuccess);
+    EXPECT_EQ(readText(textPath()), "no count here\r\n" + section(3, 0, {}));
+}
+
+TEST_F(Commands, RefusedPackingLeavesThePackAsItWas) {
+    struct Case {
+        std::string command;
+        std::string text;
+        std::string output;
+    };
+    const std::string oneSection = section(0, 1, {"x|"});
+    const Case cases[] = {
+        {"/P", "", "Nr of Blocks: 0\nError: Nr of Blocks = 0!\n"},
+        {"/P", textWithSections(oneSection, -2),
+         "Nr of Blocks:-2\nError: Nr of Blocks is negative!\n"},
+        {"/P", textWithSections(oneSection, 2048),
+         "Nr of Blocks: 2048\nError: Nr of Blocks above 2047!\n"},
+        {"/R", textWithSections(oneSection, 4), "Nr of Blocks: 4\nError: Too many Blocks!\n"},
+        {"/P", textWithSections(oneSection, 2),
+         "Nr of Blocks: 2\n.. Error: Text ends before Block 1 is complete!\n"},
+        {"/R", textWithSections("Block Nr: 2\r\nID: 3\r\nNr of Strings: 2\r\n0:  x|\r\n", 1),
+         "Nr of Blocks: 1\n. Error: Text ends before Block 2 is complete!\n"},
+        {"/R", textWithSections("Block Nr: 2\r\nID: 3\r\nNr of Strings: 70000\r\n", 1),
+         "Nr of Blocks: 1\n. Error: Block 2 holds more Strings or String bytes than 65535!\n"},
+    };
+    for (const Case& c : cases) {
+        writeFile(textPath(), c.text);
+        EXPECT_EQ(run(c.command), exitFailure) << c.output;
+        EXPECT_EQ(output_.str(), c.output);
+        EXPECT_EQ(readBytes(packPath()), original_) << c.output;
+    }
+    std::filesystem::remove(textPath());
+    EXPECT_EQ(run("/R"), exitFailure);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 0\nError: Nr of Blocks = 0!\n");
+}
+
+TEST_F(Commands, ErrorsThatLetPackingGoOnStillEndWithFailure) {
+    writeFile(textPath(), textWithSections("Block Nr: 2\r\nID: 3\r\n0:  x|\r\nNr of Strings: 2\r\n"
+                                           "0:  x?x|\r\n1:  y|\r\n",
+                                           1));
+    EXPECT_EQ(run("/R"), exitFailure);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 1\n. Error: String Before Header!\n"
+                             " Error: Char not Found in Tree!\n ---- Done! ----\n");
+    EXPECT_EQ(decodedBlocks(readBytes(packPath())).back(), (Block{3, {"x|", "y|"}}));
+}
+
+TEST_F(Commands, ReportsPacksOutOfShapeAndStillPacksThem) {
+    Bytes damaged = original_;
+    damaged[4 + 4 * original_[0] + 6 * 2 + 2] = 0xF0; // block 2 far past the end
+    writeFile(packPath(), damaged);
+    const std::string fault = "Error: Block 2 starts at offset 240, past the end of the Pakfile!\n";
+    for (const char* command : {"/E", "/R", "/A"}) {
+        writeFile(textPath(), textWithSections(section(0, 1, {"x|"}), 1));
+        EXPECT_EQ(run(command), exitFailure);
+        EXPECT_EQ(output_.str(), fault);
+        EXPECT_EQ(readBytes(packPath()), damaged);
+    }
+    EXPECT_EQ(run("/P"), exitSuccess);
+    EXPECT_EQ(decodedBlocks(readBytes(packPath())), (std::vector<Block>{{1, {"x|"}}}));
+}
+
+TEST_F(Commands, ReportsDamageFoundWhileExtracting) {
+    const dm::fixtures::HuffmanTree tree = dm::fixtures::buildHuffmanTree({"ab"});
+    auto nodes = tree.nodes;
+    Bytes block = dm::fixtures::buildBlock(tree, {"ab", "ba", "b"});
+    block.pop_back(); // the third string is cut off
+    nodes[0].parent = 0;
+    writeFile(packPath(), dm::fixtures::assemblePack(nodes, {{5, block}}));
+    EXPECT_EQ(run("/E", {"0"}), exitFailure);
+    EXPECT_EQ(output_.str(), "Error in Tree!\n Error: Only 2 of the 3 Strings of Block 0 could be "
+                             "decoded!\n");
+    EXPECT_EQ(readText(textPath()), "Block Nr: 0\r\nID: 5\r\nNr of Strings: 3\r\n0:  ab|\r\n1:  "
+                                    "ba|\r\n" +
+                                        hyphens + "\r\n");
+}
+
+TEST_F(Commands, RefusesOffsetsThatThreeBytesCannotHold) {
+    const dm::fixtures::HuffmanTree tree = dm::fixtures::buildHuffmanTree({"ab"});
+    Bytes first = dm::fixtures::buildBlock(tree, {"ab"});
+    first.resize(std::size_t{1} << 24); // stale bytes push the next block past 16 MiB
+    writeFile(packPath(),
+              dm::fixtures::assemblePack(tree.nodes,
+                                         {{1, first}, {2, dm::fixtures::buildBlock(tree, {"b"})}}));
+    const Bytes big = readBytes(packPath());
+    writeFile(textPath(), textWithSections(section(1, 2, {"a|"}), 1));
+    EXPECT_EQ(run("/R"), exitFailure);
+    EXPECT_EQ(output_.str(), "Nr of Blocks: 1\n. Error: Block 1 would start at offset " +
+                                 std::to_string(loadOrFail(big).directory[1].offset) +
+                                 ", but /P and /R write offsets below 16777216 only!\n");
+    EXPECT_EQ(readBytes(packPath()), big);
+}
+
+TEST_F(Commands, ReportsFilesThatCannotBeWritten) {
+    std::filesystem::create_directory(textPath());
+    EXPECT_EQ(run("/E"), exitFailure);
+    EXPECT_EQ(output_.str(), "... Error: Cannot write \"" + textPath() + "\": Is a directory\n");
+    EXPECT_EQ(run("/P"), exitFailure);
+    EXPECT_EQ(output_.str(), "Error: Cannot read \"" + textPath() + "\": Is a directory\n");
+}
+
+TEST_F(Commands, LeavesAReadOnlyPackAlone) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write read-only files";
+    ASSERT_EQ(::chmod(packPath().c_str(), 0444), 0);
+    EXPECT_EQ(run("/E"), exitSuccess);
+    writeFile(textPath(), textWithSections(section(0, 1, {"x|"}), 1));
+    EXPECT_EQ(run("/P"), exitFailure);
+    EXPECT_EQ(output_.str(),
+              "Nr of Blocks: 1\n. Error: Cannot write \"" + packPath() + "\": Permission denied\n");
+    EXPECT_EQ(readBytes(packPath()), original_);
+}
+
+} // namespace
+} // namespace lexipak
