@@ -1,0 +1,139 @@
+#include "png_reading.h"
+#include "view/render_command.h"
+
+#include "fixtures/level/archive_builder.h"
+#include "fixtures/level/level_builder.h"
+#include "fixtures/level/test_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using dm::Rgb;
+
+constexpr Rgb kBlack{0, 0, 0};
+
+struct CommandRun {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun render(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandRun run;
+    run.status = dm::runRenderCommand(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+class RenderCommand : public testing::Test {
+  protected:
+    void SetUp() override {
+        directory_ = dm::fixtures::freshTestDirectory("render_command");
+        archive_ = (directory_ / "levels.ark").string();
+        output_ = (directory_ / "map.png").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+
+    std::filesystem::path directory_;
+    std::string archive_;
+    std::string output_;
+};
+
+// The pixel (x, y) of a decoded picture from its filter-0 scanlines.
+Rgb pixelOf(const dm::test::DecodedPng& png, int x, int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * (1 + 3 * png.width) + 1 + 3 * x;
+    return {png.scanlines[at], png.scanlines[at + 1], png.scanlines[at + 2]};
+}
+
+TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
+    dm::fixtures::LevelBuilder builder;
+    builder.fillTiles(1, 1, 62, 62, 1, 3);
+    builder.tile(0, 0, 1, 15);  // bottom-left corner
+    builder.tile(63, 63, 6, 0); // top-right corner
+    builder.tile(10, 20, 4, 8); // a diagonal, open NE
+    builder.addObject(40, 50, 0x80);
+    dm::fixtures::ArchiveBuilder(320)
+        .setLevel(7, builder.level(), dm::fixtures::textureMapInOrder(),
+                  dm::fixtures::Storage::Compressed)
+        .writeTo(archive_);
+
+    const CommandRun run = render({"--render", archive_, "7", output_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Rendered level 7 of " + archive_ + " to " + output_ + "\n");
+
+    const dm::test::DecodedPng png = dm::test::decodePng(dm::fixtures::readFileBytes(output_));
+    ASSERT_EQ(png.width, 768u);
+    ASSERT_EQ(png.height, 768u);
+    // Tile (x, y) lies at column x, row 63 − y.
+    EXPECT_EQ(pixelOf(png, 5, 762), (Rgb{15, 240, 0}));        // (0, 0)
+    EXPECT_EQ(pixelOf(png, 762, 5), (Rgb{0, 0, 15}));          // (63, 63)
+    EXPECT_EQ(pixelOf(png, 12, 5), kBlack);                    // (1, 63): solid, black walls
+    EXPECT_EQ(pixelOf(png, 120 + 11, 516), (Rgb{15, 128, 0})); // (10, 20): open half
+    EXPECT_EQ(pixelOf(png, 120, 516 + 11), kBlack);            // and its closed half
+    // The object on (40, 50) shows its marker; no tile carries a selection ring.
+    EXPECT_EQ(pixelOf(png, 480 + 5, 156 + 5), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelOf(png, 480, 156), (Rgb{15, 48, 0}));
+
+    // The whole picture is the level drawn by the map's rules.
+    const dm::RgbSurface expected = dm::renderWholeLevel(builder.level());
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x)
+            ASSERT_EQ(pixelOf(png, x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
+    dm::fixtures::ArchiveBuilder(320).writeTo(archive_);
+    const CommandRun run = render({"--render", archive_, "3", output_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const dm::test::DecodedPng png = dm::test::decodePng(dm::fixtures::readFileBytes(output_));
+    ASSERT_EQ(png.scanlines.size(), 768u * (1 + 3 * 768));
+    for (std::size_t i = 0; i < png.scanlines.size(); ++i)
+        ASSERT_EQ(png.scanlines[i], 0) << i; // every tile solid and black
+}
+
+TEST_F(RenderCommand, RefusesBadArgumentsArchivesLevelsAndOutputs) {
+    dm::fixtures::ArchiveBuilder(320).writeTo(archive_);
+    const std::string missingArchive = (directory_ / "missing.ark").string();
+    const std::string unwritable = (directory_ / "no such folder" / "map.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> errorParts;
+    };
+    const std::vector<Case> cases = {
+        {{"--render", archive_, "7"}, 2, {"Usage: delvemark --render ARCHIVE LEVEL OUT.png"}},
+        {{"--render", archive_, "seven", output_}, 1, {"'seven' is not a valid integer value"}},
+        {{"--render", missingArchive, "0", output_}, 1, {missingArchive}},
+        {{"--render", archive_, "80", output_}, 1, {archive_, "80"}},
+        {{"--render", archive_, "-1", output_}, 1, {archive_}},
+        {{"--render", archive_, "0", unwritable}, 1, {unwritable, "No such file or directory"}},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = render(c.args);
+        SCOPED_TRACE(c.args[2]);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        for (const std::string& part : c.errorParts)
+            EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output_));
+    }
+}
+
+TEST(RenderCommandDispatch, LeavesOtherArgumentsAlone) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"levels.ark"}, {"--levels", "levels.ark"}, {"-render"}}) {
+        const CommandRun run = render(args);
+        EXPECT_EQ(run.status, std::nullopt);
+        EXPECT_EQ(run.out + run.err, "");
+    }
+}
+
+} // namespace
