@@ -92,7 +92,9 @@ std::string replaceFileContents(const std::string& path, std::span<const std::ui
     if (struct stat original{}; ::stat(target.c_str(), &original) == 0)
         mode = original.st_mode & 07777;
 
-    std::string temporary = target + ".XXXXXX";
+    // A short name of its own, so that a long pack name cannot push it past the system's limit.
+    const std::filesystem::path directory = std::filesystem::path(target).parent_path();
+    std::string temporary = (directory.empty() ? "." : directory.string()) + "/.lexipak-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return reasonFor(errno);

@@ -67,7 +67,8 @@ std::int64_t wholeNumber(double value) {
 std::string signedNumberText(double value) {
     char digits[40];
     std::snprintf(digits, sizeof digits, "%.16g", value);
-    return (value >= 0 ? " " : "") + std::string(digits);
+    std::string text(value >= 0 ? " " : "");
+    return text.append(digits);
 }
 
 } // namespace lexipak

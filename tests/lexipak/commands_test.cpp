@@ -317,6 +317,22 @@ TEST_F(Commands, ReportsFilesThatCannotBeWritten) {
     EXPECT_EQ(output_.str(), "Error: Cannot read \"" + textPath() + "\": Is a directory\n");
 }
 
+TEST_F(Commands, WritesThePackThroughALinkAndKeepsItsPermissions) {
+    const auto real = dir_ / "real.pak";
+    std::filesystem::rename(packPath(), real);
+    std::filesystem::create_symlink(real, packPath());
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    writeFile(textPath(), textWithSections(section(2, 99, {"y|"}), 1));
+    EXPECT_EQ(run("/R"), exitSuccess);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(packPath()));
+    EXPECT_EQ(decodedBlocks(readBytes(real)).back(), (Block{99, {"y|"}}));
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3); // no leftovers
+}
+
 TEST_F(Commands, LeavesAReadOnlyPackAlone) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser may write read-only files";
