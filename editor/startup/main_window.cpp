@@ -8,6 +8,7 @@
 #include "ui/surface_image.h"
 #include "ui/text_conversion.h"
 #include "update_strings.h"
+#include "view/map_renderer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -112,6 +113,8 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
         save1_->setEnabled(true);
     if (result.enable.saveAs)
         saveAs1_->setEnabled(true);
+    if (result.renderMap)
+        renderMap(session_->Level->levelBlock, session_->View, session_->MapImage);
     clientArea_->update();
 }
 

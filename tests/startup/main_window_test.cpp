@@ -1,0 +1,233 @@
+#include "common/scripted_prompts.h"
+#include "fixtures/level/archive_builder.h"
+#include "fixtures/level/level_builder.h"
+#include "fixtures/level/scripted_level_chooser.h"
+#include "fixtures/level/write_failure.h"
+#include "installation_fixture.h"
+#include "qt_test_application.h"
+#include "recording_launcher.h"
+#include "startup/about_dialog.h"
+#include "startup/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::fixtures::ScriptedLevelChooser;
+using dm::test::Installation;
+
+constexpr QRgb MapPictureColour = qRgb(90, 60, 30);
+
+// An installation with the two start pictures, each one plain colour.
+Installation installationWithPictures(const std::string& name) {
+    Installation installation = dm::test::makeInstallation(name);
+    QImage map(400, 400, QImage::Format_RGB888);
+    map.fill(MapPictureColour);
+    map.save(QString::fromStdString(installation.program("wall1f3.bmp").string()), "BMP");
+    QImage strip(64, 256, QImage::Format_RGB888);
+    strip.fill(qRgb(10, 20, 30));
+    strip.save(QString::fromStdString(installation.program("wall1h4.bmp").string()), "BMP");
+    return installation;
+}
+
+struct Shell {
+    dm::ScriptedPrompts prompts;
+    dm::test::RecordingLauncher launcher;
+    ScriptedLevelChooser chooser;
+    std::unique_ptr<dm::TForm1> window;
+
+    explicit Shell(const Installation& installation) {
+        dm::test::qtApplication();
+        window = std::make_unique<dm::TForm1>(installation.programPath(),
+                                              dm::ShellServices{&prompts, &launcher, &chooser});
+    }
+};
+
+std::vector<std::string> menuItems(QMenu& menu) {
+    std::vector<std::string> items;
+    for (const QAction* action : menu.actions()) {
+        std::string item = action->text().toStdString();
+        if (!action->shortcut().isEmpty())
+            item += " [" + action->shortcut().toString().toStdString() + "]";
+        if (!action->isEnabled())
+            item += " (disabled)";
+        items.push_back(item);
+    }
+    return items;
+}
+
+TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
+    const Installation installation = installationWithPictures("window_start");
+    Shell shell(installation);
+    dm::TForm1& window = *shell.window;
+
+    EXPECT_TRUE(shell.prompts.shown().empty());
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), "File");
+    EXPECT_EQ(
+        menuItems(*menus[0]->menu()),
+        (std::vector<std::string>{"Load File", "Reload [Ctrl+R] (disabled)", "Save [F4] (disabled)",
+                                  "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
+    EXPECT_EQ(menus[1]->text(), "Level");
+    EXPECT_EQ(menuItems(*menus[1]->menu()), std::vector<std::string>{"Change Level [F2]"});
+    EXPECT_EQ(menus[2]->text(), "Help");
+    EXPECT_EQ(menuItems(*menus[2]->menu()), std::vector<std::string>{"About"});
+
+    QComboBox& owners = window.ComboBox2();
+    ASSERT_EQ(owners.count(), 29);
+    EXPECT_EQ(owners.itemText(0), "");
+    EXPECT_EQ(owners.itemText(1), "Owner 0");
+    EXPECT_EQ(owners.itemText(28), "Owner 27");
+    EXPECT_TRUE(owners.isHidden());
+
+    const dm::EditorSession& session = window.session();
+    EXPECT_EQ(session.MapImage.width(), 384);
+    EXPECT_EQ(session.MapImage.pixel(383, 383), (dm::Rgb{90, 60, 30}));
+    EXPECT_EQ(session.StripImage.height(), 256);
+    EXPECT_EQ(session.StripImage.pixel(0, 0), (dm::Rgb{10, 20, 30}));
+    EXPECT_EQ(session.Textures->TextureCount, 3);
+
+    // The client area shows the picture at the map origin, below the menu bar.
+    window.show();
+    const QImage shown = window.clientArea().grab().toImage();
+    EXPECT_EQ(shown.pixel(200, 6), MapPictureColour);
+    EXPECT_EQ(shown.pixel(200 + 383, 6 + 383), MapPictureColour);
+    EXPECT_NE(shown.pixel(199, 6), MapPictureColour);
+    EXPECT_GE(window.clientArea().y(), window.menuBar()->height());
+    EXPECT_EQ(window.width() + 2 * dm::TForm1::FrameBorder, 646);
+    EXPECT_EQ(window.height() + dm::TForm1::FrameCaption + 2 * dm::TForm1::FrameBorder, 486);
+}
+
+TEST(MainWindow, MissingFilesAreReportedInOrderAndTheWindowStillOpens) {
+    const Installation installation = dm::test::makeInstallation("window_missing");
+    std::filesystem::remove(installation.program("owners.lst"));
+    std::filesystem::remove(installation.program("delvemark.cfg"));
+    Shell shell(installation); // no start pictures either
+
+    EXPECT_EQ(shell.prompts.messages(),
+              (std::vector<std::string>{
+                  "Cannot read \"" + installation.program("owners.lst").string() +
+                      "\": No such file or directory",
+                  "Cannot read \"" + installation.program("delvemark.cfg").string() +
+                      "\": No such file or directory",
+                  "No T64.TR file selected!"}));
+    const dm::EditorSession& session = shell.window->session();
+    EXPECT_EQ(session.MapImage.width(), 384); // plain surfaces of the sizes the view needs
+    EXPECT_EQ(session.MapImage.height(), 384);
+    EXPECT_EQ(session.MapImage.pixel(10, 10), dm::Rgb{});
+    EXPECT_EQ(session.StripImage.width(), 64);
+    EXPECT_EQ(session.StripImage.height(), 256);
+    EXPECT_EQ(shell.window->ComboBox2().count(), 29);
+    EXPECT_EQ(shell.window->ComboBox2().itemText(1), "");
+}
+
+TEST(MainWindow, ExitWritesTheConfigurationAsReadWhenNothingWasChosen) {
+    const Installation installation = dm::test::makeInstallation("window_exit_plain");
+    Shell shell(installation);
+    shell.window->show();
+    shell.window->Exit1Click();
+    EXPECT_FALSE(shell.window->isVisible());
+    EXPECT_EQ(dm::test::readText(installation.program("delvemark.cfg")),
+              installation.data("T64.TR").string() + "\r\n/levels/open\r\n/levels/save\r\n");
+}
+
+TEST(MainWindow, ClosingWritesTheDirectoriesOfTheChosenArchives) {
+    const Installation installation = dm::test::makeInstallation("window_exit_chosen");
+    const auto levels = installation.programDirectory.parent_path() / "levels";
+    std::filesystem::create_directories(levels / "copies");
+    dm::fixtures::ArchiveBuilder(320)
+        .setLevel(0, dm::fixtures::LevelBuilder().level(), dm::fixtures::textureMapInOrder())
+        .writeTo((levels / "lev.ark").string());
+    std::filesystem::copy_file(levels / "lev.ark", levels / "copies" / "COPY.ARK");
+
+    Shell shell(installation);
+    dm::TForm1& window = *shell.window;
+    shell.prompts.answer((levels / "lev.ark").string());
+    shell.chooser.answer(ScriptedLevelChooser::chosen(0));
+    window.Load1Click();
+    EXPECT_EQ(shell.prompts.shown().back().detail, "/levels/open"); // the dialog's start
+    EXPECT_TRUE(window.Reload1().isEnabled());
+    EXPECT_TRUE(window.Save1().isEnabled());
+    EXPECT_TRUE(window.SaveAs1().isEnabled());
+    EXPECT_EQ(window.session().MapImage.pixel(0, 0), dm::Rgb{}); // the map was drawn: solid
+
+    shell.prompts.answer((levels / "copies" / "COPY.ARK").string());
+    shell.prompts.answer("5");
+    window.SaveAs1Click();
+    ASSERT_TRUE(shell.prompts.allAnswersUsed());
+    EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{});
+
+    window.close();
+    EXPECT_EQ(dm::test::readText(installation.program("delvemark.cfg")),
+              installation.data("T64.TR").string() + "\r\n" + levels.string() + "\r\n" +
+                  (levels / "copies").string() + "\r\n");
+}
+
+TEST(MainWindow, UnwritableConfigurationIsReportedAndTheWindowStillCloses) {
+    const Installation installation = dm::test::makeInstallation("window_exit_full");
+    const std::string before = dm::test::readText(installation.program("delvemark.cfg"));
+    Shell shell(installation);
+    shell.window->show();
+    shell.window->session().Paths.TexturePath = "/elsewhere/T64.TR";
+    {
+        const dm::fixtures::FileSizeLimit full(4);
+        shell.window->Exit1Click();
+    }
+    EXPECT_FALSE(shell.window->isVisible());
+    ASSERT_EQ(shell.prompts.messages().size(), 1u);
+    EXPECT_NE(shell.prompts.messages()[0].find("delvemark.cfg"), std::string::npos);
+    EXPECT_EQ(dm::test::readText(installation.program("delvemark.cfg")), before);
+}
+
+TEST(MainWindow, UpdateStringsUsesThePackNextToTheTextures) {
+    const Installation installation = dm::test::makeInstallation("window_update");
+    Shell shell(installation);
+    shell.window->UpdateStrings1Click();
+    ASSERT_EQ(shell.launcher.starts.size(), 4u);
+    EXPECT_EQ(shell.launcher.starts[3].program, installation.programPath() + "lexipak");
+    EXPECT_EQ(shell.launcher.starts[3].arguments,
+              (std::vector<std::string>{installation.data("strings.pak").string(),
+                                        installation.programPath() + "owners.lst", "/e", "0"}));
+    EXPECT_EQ(shell.prompts.messages(),
+              std::vector<std::string>{"Delvemark must be restarted for changes to take effect!"});
+}
+
+TEST(MainWindow, UpdateStringsWithoutTexturePathChangesNothing) {
+    const Installation installation = dm::test::makeInstallation("window_update_no_pack");
+    dm::test::writeText(installation.program("delvemark.cfg"), "\r\n\r\n\r\n");
+    Shell shell(installation);
+    shell.window->UpdateStrings1Click();
+    EXPECT_EQ(shell.prompts.messages(),
+              (std::vector<std::string>{"No T64.TR file selected!", "No T64.TR File Selected!"}));
+    EXPECT_TRUE(shell.launcher.starts.empty());
+    EXPECT_TRUE(std::filesystem::exists(installation.program("objects.lst")));
+}
+
+TEST(MainWindow, AboutShowsItsTextsAndLocksTheWindowUntilOk) {
+    const Installation installation = dm::test::makeInstallation("window_about");
+    Shell shell(installation);
+    dm::TForm1& window = *shell.window;
+    window.show();
+    window.About1Click();
+    dm::TForm7& about = window.Form7();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.windowTitle(), "About");
+    QStringList texts;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts, QStringList({"Delvemark Level Editor", "Version: 0.87 BETA"}));
+    EXPECT_FALSE(window.isEnabled());
+    about.accept();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(about.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "common/scripted_prompts.h"
+#include "fixtures/level/scripted_level_chooser.h"
+#include "installation_fixture.h"
+#include "qt_test_application.h"
+#include "recording_launcher.h"
+#include "startup/main_window.h"
+#include "startup/settings_dialog.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::test::Installation;
+
+struct SettingsFixture : ::testing::Test {
+    Installation installation = dm::test::makeInstallation("settings");
+    dm::ScriptedPrompts prompts;
+    dm::test::RecordingLauncher launcher;
+    dm::fixtures::ScriptedLevelChooser chooser;
+    std::unique_ptr<dm::TForm1> window;
+    std::filesystem::path otherData = installation.dataDirectory.parent_path() / "other";
+
+    void SetUp() override {
+        dm::test::qtApplication();
+        // A second data directory with other colours, five textures and four doors.
+        std::filesystem::create_directories(otherData);
+        dm::test::writePalette(otherData / "pals.dat", 7);
+        dm::test::writeTextures(otherData / "T64.TR", 5);
+        dm::test::writeDoors(otherData / "doors.gr", 4);
+        window = std::make_unique<dm::TForm1>(installation.programPath(),
+                                              dm::ShellServices{&prompts, &launcher, &chooser});
+        window->show();
+        window->Settings1Click();
+    }
+
+    dm::TForm6& settings() { return window->Form6(); }
+    dm::EditorSession& session() { return window->session(); }
+};
+
+TEST_F(SettingsFixture, ShowsTheTexturePathAndLocksTheMainWindow) {
+    EXPECT_TRUE(settings().isVisible());
+    EXPECT_EQ(settings().windowTitle(), "Settings");
+    EXPECT_EQ(settings().Edit1().text().toStdString(), installation.data("T64.TR").string());
+    EXPECT_FALSE(window->isEnabled());
+}
+
+TEST_F(SettingsFixture, OkTakesThePathAndReloadsTheGraphics) {
+    const std::string texturePath = (otherData / "T64.TR").string();
+    settings().Edit1().setText(QString::fromStdString(texturePath));
+    settings().Button2Click();
+
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(session().Paths.TexturePath, texturePath);
+    EXPECT_EQ(session().Data.StringPackPath, (otherData / "strings.pak").string());
+    EXPECT_EQ(session().Colours.Bytes[0], 28); // (0 + 7) * 4
+    EXPECT_EQ(session().Textures->TextureCount, 5);
+    EXPECT_EQ(session().Doors.DoorCount, 4);
+}
+
+TEST_F(SettingsFixture, CancelAndTheCloseBoxLeaveEverythingUntouched) {
+    const std::string configured = installation.data("T64.TR").string();
+    for (const bool closeBox : {false, true}) {
+        window->Settings1Click();
+        settings().Edit1().setText(QString::fromStdString((otherData / "T64.TR").string()));
+        if (closeBox)
+            settings().close();
+        else
+            settings().Button3Click();
+        EXPECT_FALSE(settings().isVisible());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(settings().Edit1().text().toStdString(), configured);
+        EXPECT_EQ(session().Paths.TexturePath, configured);
+        EXPECT_EQ(session().Colours.Bytes[0], 0);
+        EXPECT_EQ(session().Textures->TextureCount, 3);
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(SettingsFixture, OkWithAnEmptyFieldLoadsNothing) {
+    settings().Edit1().clear();
+    settings().Button2Click();
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"No T64.TR file selected!"});
+    EXPECT_EQ(session().Paths.TexturePath, "");
+    EXPECT_EQ(session().Data.StringPackPath, ""); // Update Strings now says so too
+    EXPECT_EQ(session().Textures->TextureCount, 3);
+    EXPECT_FALSE(settings().isVisible());
+}
+
+TEST_F(SettingsFixture, BrowsePutsTheChosenFileInTheField) {
+    prompts.answer((otherData / "T64.TR").string());
+    settings().Button1Click();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "Nethra2 Texture File: (T64.TR)|t64.tr");
+    EXPECT_EQ(prompts.shown()[0].detail, installation.dataDirectory.string() + "/");
+    EXPECT_EQ(settings().Edit1().text().toStdString(), (otherData / "T64.TR").string());
+
+    prompts.answer(std::nullopt); // cancelled: the field keeps its text
+    settings().Button1Click();
+    EXPECT_EQ(settings().Edit1().text().toStdString(), (otherData / "T64.TR").string());
+    EXPECT_EQ(session().Textures->TextureCount, 3); // nothing applied before OK
+}
+
+} // namespace
