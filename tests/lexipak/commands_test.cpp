@@ -253,6 +253,16 @@ TEST_F(Commands, RefusedPackingLeavesThePackAsItWas) {
     EXPECT_EQ(output_.str(), "Nr of Blocks: 0\nError: Nr of Blocks = 0!\n");
 }
 
+TEST_F(Commands, AddRefusesAFullDirectory) {
+    writeFile(packPath(),
+              dm::fixtures::buildStringPack(std::vector<std::vector<std::string>>(2047)));
+    const Bytes full = readBytes(packPath());
+    writeFile(textPath(), textWithSections(section(2047, 1, {"x|"}), 1));
+    EXPECT_EQ(run("/A"), exitFailure);
+    EXPECT_EQ(output_.str(), "Error: Pakfile holds 2047 Blocks already, no room for another!\n");
+    EXPECT_EQ(readBytes(packPath()), full);
+}
+
 TEST_F(Commands, ErrorsThatLetPackingGoOnStillEndWithFailure) {
     writeFile(textPath(), textWithSections("Block Nr: 2\r\nID: 3\r\n0:  x|\r\nNr of Strings: 2\r\n"
                                            "0:  x?x|\r\n1:  y|\r\n",
