@@ -1,0 +1,41 @@
+#include "workflow_fixture.h"
+
+namespace dm::testing {
+
+using fixtures::ArchiveBuilder;
+using fixtures::Storage;
+
+void LevelWorkflowTest::SetUp() {
+    directory = fixtures::freshTestDirectory(
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    texture3.setTextureSlot(0, 77);
+    ArchiveBuilder(320)
+        .setLevel(3, level3, texture3)
+        .setBlock(163, extraA3)
+        .setLevel(12, level12, fixtures::textureMapInOrder(), Storage::Compressed,
+                  Storage::Compressed)
+        .setBlock(252, extraB12, Storage::Compressed)
+        .writeTo(file("levels.ark"));
+    ArchiveBuilder(320)
+        .setLevel(0, levelWithObjects(9), fixtures::textureMapInOrder())
+        .writeTo(file("other.ark"));
+    ArchiveBuilder(8).writeTo(file("small.ark"));
+}
+
+LevelBlock LevelWorkflowTest::levelWithObjects(std::uint32_t floorHeight) {
+    fixtures::LevelBuilder builder;
+    builder.fillTiles(1, 1, 30, 20, 1, floorHeight);
+    const ObjectIndex chest = builder.addObject(2, 3, 0x90);
+    builder.addContent(chest, 0x22);
+    builder.addObject(5, 5, 0x45, ObjectKind::Mobile);
+    return builder.level();
+}
+
+LevelWorkflowTest::Bytes LevelWorkflowTest::extraBytes(std::size_t size, std::uint8_t seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(seed * 31 + i % 13 + i / 100);
+    return bytes;
+}
+
+} // namespace dm::testing
