@@ -1,0 +1,447 @@
+#include "pictures/paint_decor.h"
+
+#include "pictures/noise.h"
+#include "pictures/paint_helpers.h"
+#include "pictures/paint_masonry.h"
+#include "random.h"
+
+#include <cmath>
+
+namespace dm::demo {
+
+namespace {
+
+constexpr int kSize = 64;
+
+Material blockWall(Rgb stone, int courses, std::uint32_t seed) {
+    MasonryStyle style;
+    style.courses = courses;
+    style.stone = stone;
+    style.mortar = stone * 0.45;
+    style.seed = seed;
+    return paintMasonry(style);
+}
+
+double distance(double ax, double ay, double bx, double by) {
+    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+}
+
+// A groove cut into the surface along a segment.
+void carveGroove(Material& material, double x0, double y0, double x1, double y1, double width,
+                 Rgb glow) {
+    const int steps = static_cast<int>(distance(x0, y0, x1, y1) * 3) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        const double t = static_cast<double>(step) / steps;
+        const double x = mix(x0, x1, t);
+        const double y = mix(y0, y1, t);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = static_cast<int>(std::floor(x)) + dx;
+                const int py = static_cast<int>(std::floor(y)) + dy;
+                if (distance(px + 0.5, py + 0.5, x, y) > width / 2)
+                    continue;
+                material.height.at(px, py) = std::fmin(material.height.at(px, py), 0.3);
+                material.albedo.at(px, py) = material.albedo.at(px, py) * 0.96;
+                material.glow.at(px, py) = glow;
+            }
+        }
+    }
+}
+
+// The glow of a flame spilling over nearby surfaces, brightest at (cx, cy).
+void lightAround(Material& material, double cx, double cy, double reach, Rgb warmth) {
+    forEachPixel(material, [&](int x, int y) {
+        const double falloff = smoothstep(reach, 0.0, distance(x + 0.5, y + 0.5, cx, cy));
+        material.albedo.at(x, y) =
+            material.albedo.at(x, y) * (1 + falloff * 0.9) + warmth * (falloff * 0.15);
+    });
+}
+
+} // namespace
+
+Material paintBookshelf(Rgb wood, std::uint32_t seed) {
+    static constexpr Rgb kBindings[] = {
+        rgb255(130, 30, 24), rgb255(40, 70, 120),  rgb255(40, 90, 50), rgb255(110, 74, 40),
+        rgb255(90, 40, 100), rgb255(170, 130, 60), rgb255(60, 40, 30)};
+    Material material(kSize, kSize);
+    forEachPixel(material, [&](int x, int y) {
+        material.albedo.at(x, y) = wood * 0.35;
+        material.height.at(x, y) = -2;
+    });
+    Random random(seed);
+    constexpr int kShelf = 32;
+    for (int shelf = 0; shelf < 2; ++shelf) {
+        const int floorY = shelf * kShelf + kShelf - 4;
+        int x = 0;
+        while (x < kSize) {
+            const int width = random.between(3, 6);
+            const int height = random.between(18, 25);
+            if (random.chance(0.08)) {
+                x += width;
+                continue;
+            }
+            const Rgb binding = kBindings[random.between(0, 6)] * random.between(0.8, 1.2);
+            const int band = random.between(3, 7);
+            for (int by = floorY - height; by < floorY; ++by) {
+                for (int bx = x; bx < x + width && bx < kSize; ++bx) {
+                    const double across = (bx - x + 0.5) / width * 2 - 1;
+                    const bool gilt = by == floorY - height + band || by == floorY - 4;
+                    material.albedo.at(bx, by) = gilt ? rgb255(200, 160, 60) : binding;
+                    material.height.at(bx, by) = 2 * std::sqrt(std::fmax(0.0, 1 - across * across));
+                }
+            }
+            x += width;
+        }
+        for (int y = floorY; y < floorY + 4; ++y)
+            for (int px = 0; px < kSize; ++px) {
+                material.albedo.at(px, y) =
+                    wood * (0.9 + 0.2 * stretchedNoise(px, y, kSize, 4, 32, seed));
+                material.height.at(px, y) = 3;
+            }
+    }
+    return material;
+}
+
+Material paintTapestry(Rgb cloth, Rgb pattern, std::uint32_t seed) {
+    Material material(kSize, kSize);
+    forEachPixel(material, [&](int x, int y) {
+        const double weave = ((x + y) % 2 == 0 ? 1.05 : 0.95);
+        const double fold = wave(x / 16.0);
+        const int u = wrapIndex(x + y, 16);
+        const int v = wrapIndex(x - y, 16);
+        const double du = std::fabs(u - 7.5);
+        const double dv = std::fabs(v - 7.5);
+        const bool lattice = du > 6.5 || dv > 6.5;
+        const bool jewel = du + dv < 3;
+        const bool border = y < 6 || y >= 58;
+        const bool stripe = y == 2 || y == 3 || y == 60 || y == 61;
+        Rgb colour = cloth;
+        if (border)
+            colour = stripe ? pattern : cloth * 0.55;
+        else if (lattice || jewel)
+            colour = pattern;
+        const double age = mottle(x, y, 4, seed) * 0.08;
+        material.albedo.at(x, y) = colour * (weave + age);
+        material.height.at(x, y) = fold * 1.6;
+    });
+    return material;
+}
+
+Material paintBanner(Rgb wall, Rgb cloth, Rgb emblem, std::uint32_t seed) {
+    Material material = blockWall(wall, 4, seed);
+    constexpr double kLeft = 18;
+    constexpr double kRight = 46;
+    forEachPixel(material, [&](int x, int y) {
+        const double cx = x + 0.5;
+        if (cx < kLeft || cx > kRight || y < 2)
+            return;
+        const double tail = 48 + std::fabs(cx - 32) * 0.6;
+        if (y > tail)
+            return;
+        const bool trim = cx < kLeft + 2 || cx > kRight - 2 || y > tail - 2;
+        const double emblemDistance = distance(cx, y + 0.5, 32, 24);
+        Rgb colour = trim ? rgb255(200, 160, 60) : cloth;
+        if (emblemDistance < 7 && emblemDistance > 5)
+            colour = emblem;
+        if (std::fabs(cx - 32) < 1.2 && std::fabs(y + 0.5 - 24) < 5)
+            colour = emblem;
+        material.albedo.at(x, y) = colour * (((x + y) % 2 == 0) ? 1.04 : 0.96);
+        material.height.at(x, y) = 4 + wave((cx - kLeft) / 14.0) * 1.2;
+    });
+    drawRod(material, 14, 2, 50, 2, 3, 6, rgb255(90, 60, 34));
+    return material;
+}
+
+Material paintStainedGlass(std::uint32_t seed) {
+    static constexpr Rgb kGlass[] = {rgb255(200, 30, 30),  rgb255(30, 70, 200),
+                                     rgb255(230, 180, 40), rgb255(40, 150, 60),
+                                     rgb255(130, 40, 170), rgb255(40, 160, 180)};
+    Material material(kSize, kSize);
+    forEachPixel(material, [&](int x, int y) {
+        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kSize, 5, 0.8, seed);
+        const double ring = std::fabs(distance(x + 0.5, y + 0.5, 32, 32) - 14);
+        if (cell.border < 1.1 || ring < 1.0) {
+            material.albedo.at(x, y) = rgb255(40, 38, 36);
+            material.height.at(x, y) = 1.5;
+            return;
+        }
+        const bool inside = distance(x + 0.5, y + 0.5, 32, 32) < 14;
+        const Rgb glass = inside ? kGlass[2] : kGlass[cell.id % 6];
+        const double streak = stretchedNoise(x, y, kSize, 4, 16, seed + 1);
+        material.albedo.at(x, y) = glass * (0.35 + 0.2 * streak);
+        material.glow.at(x, y) = glass * (0.35 + 0.25 * streak);
+        material.gloss.at(x, y) = 0.3;
+    });
+    return material;
+}
+
+Material paintRunes(Rgb stone, Rgb glow, std::uint32_t seed) {
+    MasonryStyle style;
+    style.courses = 2;
+    style.minBlock = 32;
+    style.maxBlock = 32;
+    style.stone = stone;
+    style.mortar = stone * 0.4;
+    style.grain = 0.15;
+    style.seed = seed;
+    Material material = paintMasonry(style);
+    Random random(seed + 1);
+    // Glyphs of three to four strokes between the points of a 3 × 4 grid, six to a slab row.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const double left = 4 + column * 10;
+            const double top = 5 + row * 16;
+            double px = left + random.between(0, 2) * 3;
+            double py = top + random.between(0, 3) * 3;
+            const int strokes = random.between(3, 4);
+            for (int stroke = 0; stroke < strokes; ++stroke) {
+                const double nx = left + random.between(0, 2) * 3;
+                const double ny = top + random.between(0, 3) * 3;
+                if (nx != px || ny != py)
+                    carveGroove(material, px, py, nx, ny, 1.4, glow);
+                px = nx;
+                py = ny;
+            }
+        }
+    }
+    return material;
+}
+
+Material paintPillar(Rgb stone, bool veined, std::uint32_t seed) {
+    Material material(kSize, kSize);
+    forEachPixel(material, [&](int x, int y) {
+        const double across = (x + 0.5 - 32) / 28;
+        if (std::fabs(across) >= 1) {
+            material.albedo.at(x, y) = stone * 0.3;
+            material.height.at(x, y) = 0;
+            return;
+        }
+        const double round = std::sqrt(1 - across * across);
+        const double flute = std::fabs(wave(x / 7.0));
+        Rgb colour = stone * (1 + mottle(x, y, 8, seed) * 0.1);
+        if (veined) {
+            double vein = 1 - std::fabs(wave((2 * x + 3 * y) / 64.0 +
+                                             fractalNoise(x, y, kSize, 4, 4, seed) * 1.4));
+            vein *= vein;
+            vein *= vein;
+            colour = mix(colour, stone * 0.45, vein * vein);
+        }
+        material.albedo.at(x, y) = colour * (0.45 + 0.55 * round);
+        material.height.at(x, y) = round * 12 - flute * 0.8;
+        material.gloss.at(x, y) = veined ? 0.4 : 0.05;
+    });
+    return material;
+}
+
+Material paintWindow(Rgb stone, std::uint32_t seed) {
+    Material material = blockWall(stone, 4, seed);
+    constexpr double kLeft = 18;
+    constexpr double kRight = 46;
+    constexpr double kArchY = 26;
+    constexpr double kSill = 54;
+    forEachPixel(material, [&](int x, int y) {
+        const double cx = x + 0.5;
+        const double cy = y + 0.5;
+        const double radius = (kRight - kLeft) / 2;
+        const bool inArch =
+            cy < kArchY ? distance(cx, cy, 32, kArchY) < radius : cx > kLeft && cx < kRight;
+        if (!inArch || cy > kSill || cy < kArchY - radius)
+            return;
+        const double fromEdge = cy < kArchY ? radius - distance(cx, cy, 32, kArchY)
+                                            : std::fmin(cx - kLeft, kRight - cx);
+        const Rgb sky = mix(rgb255(10, 14, 40), rgb255(34, 50, 96), (cy - 10) / 44);
+        const bool star = hashUnit(x, y, seed) > 0.97;
+        const double reveal = smoothstep(0, 4, fromEdge);
+        material.albedo.at(x, y) = mix(stone * 0.35, star ? rgb255(230, 230, 200) : sky, reveal);
+        material.height.at(x, y) = -5 * reveal;
+        material.glow.at(x, y) = star ? rgb255(120, 120, 100) * reveal : Rgb{};
+    });
+    for (const double bar : {27.0, 37.0})
+        drawRod(material, bar, 10, bar, kSill, 2.2, 1, rgb255(50, 50, 54));
+    drawRod(material, 16, kSill + 1.5, 48, kSill + 1.5, 3, 2, stone * 1.2);
+    return material;
+}
+
+Material paintTorchWall(Rgb wall, bool bricks, std::uint32_t seed) {
+    Material material(kSize, kSize);
+    if (bricks) {
+        MasonryStyle style;
+        style.courses = 8;
+        style.minBlock = 16;
+        style.halfBond = true;
+        style.joint = 1.6;
+        style.bevel = 1.5;
+        style.chipping = 0.5;
+        style.stone = wall;
+        style.mortar = wall * 0.5;
+        style.seed = seed;
+        material = paintMasonry(style);
+    } else {
+        material = blockWall(wall, 4, seed);
+    }
+    lightAround(material, 32, 22, 30, rgb255(255, 160, 60));
+    drawRod(material, 32, 48, 32, 26, 4, 5, rgb255(100, 66, 36));
+    drawRod(material, 26, 40, 38, 40, 3, 6, rgb255(60, 58, 60));
+    drawRod(material, 32, 40, 32, 52, 3, 4, rgb255(60, 58, 60));
+    forEachPixel(material, [&](int x, int y) {
+        const double dx = (x + 0.5 - 32) / 5;
+        const double dy = (y + 0.5 - 20) / 9;
+        const double teardrop = dx * dx * (1.6 - dy) + dy * dy;
+        if (teardrop >= 1 || y > 27)
+            return;
+        const double heat = 1 - teardrop;
+        material.albedo.at(x, y) = rgb255(255, 200, 80);
+        material.glow.at(x, y) = mix(rgb255(220, 60, 0), rgb255(255, 250, 190), heat);
+        material.height.at(x, y) = 6;
+    });
+    return material;
+}
+
+Material paintCobwebWall(Rgb stone, std::uint32_t seed) {
+    Material material = blockWall(stone, 4, seed);
+    const Rgb silk = rgb255(220, 220, 214);
+    constexpr int kSpokes = 7;
+    constexpr double kReach = 40;
+    const auto spokeEnd = [](int spoke, double length) {
+        const double turns = 0.25 * spoke / (kSpokes - 1);
+        return std::pair{wave(turns + 0.25) * length, wave(turns) * length};
+    };
+    const auto thread = [&](double x0, double y0, double x1, double y1) {
+        const int steps = static_cast<int>(distance(x0, y0, x1, y1) * 2) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const double t = static_cast<double>(step) / steps;
+            const int px = static_cast<int>(std::floor(mix(x0, x1, t)));
+            const int py = static_cast<int>(std::floor(mix(y0, y1, t)));
+            material.albedo.at(px, py) = mix(material.albedo.at(px, py), silk, 0.75);
+            material.height.at(px, py) += 0.5;
+        }
+    };
+    for (int spoke = 0; spoke < kSpokes; ++spoke) {
+        const auto [x, y] = spokeEnd(spoke, kReach);
+        thread(0, 0, x, y);
+    }
+    for (double radius = 6; radius < kReach; radius += 5.5) {
+        for (int spoke = 0; spoke + 1 < kSpokes; ++spoke) {
+            const auto [x0, y0] = spokeEnd(spoke, radius);
+            const auto [x1, y1] = spokeEnd(spoke + 1, radius);
+            thread(x0, y0, x1 * 0.92, y1 * 0.92);
+        }
+    }
+    return material;
+}
+
+Material paintIvyWall(Rgb stone, std::uint32_t seed) {
+    Material material = blockWall(stone, 4, seed);
+    Random random(seed + 1);
+    for (int vine = 0; vine < 5; ++vine) {
+        double x = random.between(0.0, 64.0);
+        double y = 0;
+        double lift = 3;
+        while (y < 64) {
+            const double nx = x + random.between(-2.0, 2.0);
+            const double ny = y + random.between(2.0, 4.0);
+            drawRod(material, x, y, nx, ny, 1.4, lift, rgb255(70, 60, 34));
+            for (int leaf = 0; leaf < 2; ++leaf)
+                stampLeaf(material, nx + random.between(-3.5, 3.5), ny + random.between(-2.0, 2.0),
+                          random.between(2.2, 3.4), random.between(1.6, 2.4), random.unit(), lift,
+                          mix(rgb255(40, 90, 30), rgb255(90, 130, 40), random.unit()));
+            x = nx;
+            y = ny;
+            lift += 0.05;
+        }
+    }
+    return material;
+}
+
+Material paintRelief(Rgb stone, std::uint32_t seed) {
+    Material material(kSize, kSize);
+    static constexpr double kCentres[][2] = {{16, 16}, {48, 16}, {16, 48}, {48, 48},
+                                             {32, 32}, {0, 32},  {32, 0},  {0, 0}};
+    forEachPixel(material, [&](int x, int y) {
+        double lift = 0;
+        for (const auto& centre : kCentres) {
+            for (int wrapY = -1; wrapY <= 1; ++wrapY) {
+                for (int wrapX = -1; wrapX <= 1; ++wrapX) {
+                    const double ring = std::fabs(
+                        distance(x + 0.5, y + 0.5, centre[0] + 64 * wrapX, centre[1] + 64 * wrapY) -
+                        11);
+                    lift = std::fmax(lift, smoothstep(2.6, 0.8, ring) * 2.5);
+                }
+            }
+        }
+        material.albedo.at(x, y) = stone * (1 + mottle(x, y, 8, seed) * 0.12 + lift * 0.04);
+        material.height.at(x, y) = lift + mottle(x, y, 32, seed + 1) * 0.3;
+    });
+    return material;
+}
+
+Material paintRug(Rgb field, Rgb border, Rgb motif, std::uint32_t seed) {
+    Material material(kSize, kSize);
+    forEachPixel(material, [&](int x, int y) {
+        const double fx = std::fabs(x + 0.5 - 32);
+        const double fy = std::fabs(y + 0.5 - 32);
+        const double edge = std::fmax(fx, fy);
+        Rgb colour = field;
+        if (edge > 27)
+            colour = border;
+        else if (edge > 25)
+            colour = motif;
+        else if (fx + fy < 14 && fx + fy > 11)
+            colour = motif;
+        else if (fx + fy < 7)
+            colour = border;
+        else if ((x / 4 + y / 4) % 4 == 0 && edge < 22 && fx + fy > 16)
+            colour = field * 0.7;
+        const double pile = ((x % 2) ^ (y % 2)) ? 1.04 : 0.96;
+        material.albedo.at(x, y) = colour * (pile + mottle(x, y, 8, seed) * 0.06);
+        material.height.at(x, y) = valueNoise(x, y, kSize, 32, seed + 1) * 0.6;
+    });
+    return material;
+}
+
+Material paintStairs(Rgb stone, std::uint32_t seed) {
+    Material material(kSize, kSize);
+    constexpr int kStep = 16;
+    constexpr int kRiser = 6;
+    forEachPixel(material, [&](int x, int y) {
+        const int inStep = y % kStep;
+        const int step = y / kStep;
+        const bool riser = inStep >= kStep - kRiser;
+        const double grain = mottle(x, y, 16, seed) * 0.12;
+        const double worn = smoothstep(16, 0, std::fabs(x + 0.5 - 32)) * (riser ? 0 : 0.15);
+        material.albedo.at(x, y) = stone * ((riser ? 0.6 : 1.0) + grain + worn);
+        material.height.at(x, y) =
+            (4 - step) * 3.0 + (riser ? -(inStep - (kStep - kRiser)) * 0.5 : 0);
+    });
+    return material;
+}
+
+Material paintDrain(Rgb stone, Rgb metal, std::uint32_t seed) {
+    TileStyle slabs;
+    slabs.tiles = 2;
+    slabs.pattern = TilePattern::Plain;
+    slabs.first = stone;
+    slabs.second = stone;
+    slabs.grout = stone * 0.4;
+    slabs.joint = 1.5;
+    slabs.gloss = 0;
+    slabs.seed = seed;
+    Material material = paintTiles(slabs);
+    forEachPixel(material, [&](int x, int y) {
+        const double d = distance(x + 0.5, y + 0.5, 32, 32);
+        if (d > 13)
+            return;
+        const double rim = smoothstep(13, 11, d);
+        if (d > 10.5) {
+            material.albedo.at(x, y) = metal;
+            material.height.at(x, y) = 2 * rim;
+            return;
+        }
+        const bool bar = x % 5 == 1 || x % 5 == 2;
+        material.albedo.at(x, y) = bar ? metal : rgb255(12, 12, 14);
+        material.height.at(x, y) = bar ? 1.5 : -4;
+    });
+    return material;
+}
+
+} // namespace dm::demo

@@ -1,0 +1,51 @@
+#pragma once
+// Furnishings and features of walls and floors: shelves, hangings, glass, carvings, pillars,
+// windows, torches, webs, ivy, rugs, stairs and drains.
+
+#include "pictures/raster.h"
+
+#include <cstdint>
+
+namespace dm::demo {
+
+Material paintBookshelf(Rgb wood, std::uint32_t seed);
+
+// Woven cloth with a border and a lattice of diamonds.
+Material paintTapestry(Rgb cloth, Rgb pattern, std::uint32_t seed);
+
+// A pennant with a swallowtail hanging on a stone wall.
+Material paintBanner(Rgb wall, Rgb cloth, Rgb emblem, std::uint32_t seed);
+
+Material paintStainedGlass(std::uint32_t seed);
+
+// A stone slab carved with rows of runes; `glow` lights the cuts.
+Material paintRunes(Rgb stone, Rgb glow, std::uint32_t seed);
+
+// A fluted round pillar in front of a dark wall.
+Material paintPillar(Rgb stone, bool veined, std::uint32_t seed);
+
+// A barred arched window in a block wall, night outside.
+Material paintWindow(Rgb stone, std::uint32_t seed);
+
+// A burning torch in an iron bracket on a wall.
+Material paintTorchWall(Rgb wall, bool bricks, std::uint32_t seed);
+
+// A stone wall with a cobweb in its corners.
+Material paintCobwebWall(Rgb stone, std::uint32_t seed);
+
+// A block wall overgrown with ivy.
+Material paintIvyWall(Rgb stone, std::uint32_t seed);
+
+// A carved stone panel of interlaced rings.
+Material paintRelief(Rgb stone, std::uint32_t seed);
+
+// A woven rug with border and medallion.
+Material paintRug(Rgb field, Rgb border, Rgb motif, std::uint32_t seed);
+
+// Steps seen from the front.
+Material paintStairs(Rgb stone, std::uint32_t seed);
+
+// Floor slabs with a round drain grate.
+Material paintDrain(Rgb stone, Rgb metal, std::uint32_t seed);
+
+} // namespace dm::demo

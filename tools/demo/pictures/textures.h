@@ -1,0 +1,31 @@
+#pragma once
+// The demo game's wall and floor textures: 64 × 64 palette pictures, painted from recipes.
+
+#include "pictures/palette.h"
+#include "pictures/raster.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dm::demo {
+
+constexpr int kTextureSize = 64;
+
+struct TextureRecipe {
+    std::string name;
+    std::function<Material()> paint;
+};
+
+// Every texture of the demo set, in file order.
+std::vector<TextureRecipe> textureRecipes();
+
+// The pictures of all recipes, each 4096 palette indices, row after row.
+std::vector<std::vector<std::uint8_t>> paintTextures(const PaletteMatcher& palette);
+
+// The number of the recipe called `name` in `recipes`; throws std::out_of_range when there is none.
+std::uint16_t recipeNumber(const std::vector<TextureRecipe>& recipes, std::string_view name);
+
+} // namespace dm::demo
