@@ -1,0 +1,97 @@
+#include "level_group_checks.h"
+
+#include "block_decoder.h"
+#include "block_placement.h"
+
+#include <vector>
+
+namespace dm {
+namespace {
+
+std::string blockName(std::int32_t block, std::int32_t level) {
+    return "block " + std::to_string(block) + " of level " + std::to_string(level);
+}
+
+// Why a block that is to be read or written cannot be, or an empty text when it can.
+std::string placementProblem(const ArkDirectory& directory, std::int32_t block, std::int32_t level,
+                             std::uint64_t fileSize) {
+    const std::int32_t offset = directory.entry(BlockTable::Offsets, block);
+    if (offset < 0 || static_cast<std::size_t>(offset) < directory.byteSize())
+        return blockName(block, level) + " starts at offset " + std::to_string(offset) +
+               ", inside the directory";
+    if (static_cast<std::uint64_t>(offset) > fileSize)
+        return blockName(block, level) + " starts at offset " + std::to_string(offset) +
+               ", behind the end of the file (" + std::to_string(fileSize) + " bytes)";
+    return {};
+}
+
+std::string sizeProblem(const ArkDirectory& directory, std::int32_t block, std::int32_t level,
+                        std::size_t limit) {
+    const std::int32_t size = directory.entry(BlockTable::DataSizes, block);
+    if (size < 0 || static_cast<std::size_t>(size) > limit)
+        return blockName(block, level) + " has a stored size of " + std::to_string(size) +
+               " bytes, outside 0 to " + std::to_string(limit);
+    return {};
+}
+
+// A level block or texture map: read whole, or decoded when stored compressed.
+std::string decodedBlockProblem(const ArkDirectory& directory, std::int32_t block,
+                                std::int32_t level, std::uint64_t fileSize) {
+    std::string problem = placementProblem(directory, block, level, fileSize);
+    if (problem.empty() && directory.isCompressed(block))
+        problem = sizeProblem(directory, block, level, kPackedCapacity);
+    return problem;
+}
+
+std::string extraBlockProblem(const ArkDirectory& directory, std::int32_t block, std::int32_t level,
+                              std::uint64_t fileSize, std::size_t capacity) {
+    std::string problem = sizeProblem(directory, block, level, capacity);
+    if (problem.empty() && directory.entry(BlockTable::DataSizes, block) > 0)
+        problem = placementProblem(directory, block, level, fileSize);
+    return problem;
+}
+
+} // namespace
+
+std::string levelLoadProblem(const ArkDirectory& directory, std::int32_t level,
+                             std::uint64_t archiveSize) {
+    if (std::string problem = levelFitProblem(level, directory.blockCount()); !problem.empty())
+        return problem;
+    if (archiveSize > kMaxArchiveSize)
+        return "the file is too large (" + std::to_string(archiveSize) + " bytes)";
+    for (const std::string& problem :
+         {decodedBlockProblem(directory, blockNumber(level, GroupBlock::Level), level, archiveSize),
+          decodedBlockProblem(directory, blockNumber(level, GroupBlock::TextureMap), level,
+                              archiveSize),
+          extraBlockProblem(directory, blockNumber(level, GroupBlock::ExtraA), level, archiveSize,
+                            kExtraBlockACapacity),
+          extraBlockProblem(directory, blockNumber(level, GroupBlock::ExtraB), level, archiveSize,
+                            kExtraBlockBCapacity)})
+        if (!problem.empty())
+            return problem;
+    return {};
+}
+
+std::string levelWriteProblem(const ArkDirectory& directory, std::int32_t level,
+                              const LevelGroupBuffers& from) {
+    if (std::string problem = levelFitProblem(level, directory.blockCount()); !problem.empty())
+        return problem;
+    if (from.extraA.dataSize > static_cast<std::int32_t>(kExtraBlockACapacity) ||
+        from.extraB.dataSize > static_cast<std::int32_t>(kExtraBlockBCapacity))
+        return "an extra block of level " + std::to_string(level) + " is larger than its buffer";
+    std::vector<std::int32_t> written{blockNumber(level, GroupBlock::Level),
+                                      blockNumber(level, GroupBlock::TextureMap)};
+    if (from.extraA.hasData())
+        written.push_back(blockNumber(level, GroupBlock::ExtraA));
+    if (from.extraB.hasData())
+        written.push_back(blockNumber(level, GroupBlock::ExtraB));
+    for (const std::int32_t block : written) {
+        const std::int32_t offset = directory.entry(BlockTable::Offsets, block);
+        if (offset < 0 || static_cast<std::size_t>(offset) < directory.byteSize())
+            return blockName(block, level) + " would overwrite the directory at offset " +
+                   std::to_string(offset);
+    }
+    return {};
+}
+
+} // namespace dm
