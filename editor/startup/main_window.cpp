@@ -9,6 +9,7 @@
 #include "ui/text_conversion.h"
 #include "update_strings.h"
 #include "view/map_renderer.h"
+#include "view/window_paint.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,7 +20,8 @@
 namespace dm {
 namespace {
 
-// The client area below the menu bar: it shows the map picture at the map origin.
+// The client area below the menu bar (FormPaint): the map picture at the map origin as it is, and
+// in the Textures and Doors modes the picture strip, drawn afresh.
 class ClientArea : public QWidget {
   public:
     ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {}
@@ -29,6 +31,11 @@ class ClientArea : public QWidget {
         QPainter painter(this);
         const Point origin = session_.View.MapOrigin;
         painter.drawImage(origin.x, origin.y, surfaceImage(session_.MapImage));
+        const StripPictures pictures{session_.Level->textureMap, session_.Colours,
+                                     *session_.Textures, session_.Doors};
+        if (renderStripOfMode(pictures, session_.View, session_.StripImage))
+            painter.drawImage(kStripPosition.x, kStripPosition.y,
+                              surfaceImage(session_.StripImage));
     }
 
   private:

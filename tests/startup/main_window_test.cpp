@@ -106,6 +106,20 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
     EXPECT_EQ(window.height() + dm::TForm1::FrameCaption + 2 * dm::TForm1::FrameBorder, 486);
 }
 
+TEST(MainWindow, PaintShowsThePictureStripOnlyInTheTexturesAndDoorsModes) {
+    const Installation installation = installationWithPictures("window_strip");
+    Shell shell(installation);
+    dm::TForm1& window = *shell.window;
+    window.show();
+    const QRgb paletteColourZero = qRgb(0, 4, 8); // texture 0 is all palette index 0
+    EXPECT_NE(window.clientArea().grab().toImage().pixel(80, 140), paletteColourZero);
+    window.session().View.EditMode = dm::EditingMode::Textures;
+    const QImage shown = window.clientArea().grab().toImage();
+    EXPECT_EQ(shown.pixel(80, 140), paletteColourZero);
+    EXPECT_EQ(shown.pixel(80 + 63, 140 + 255), paletteColourZero);
+    EXPECT_NE(shown.pixel(80 + 64, 140), paletteColourZero);
+}
+
 TEST(MainWindow, MissingFilesAreReportedInOrderAndTheWindowStillOpens) {
     const Installation installation = dm::test::makeInstallation("window_missing");
     std::filesystem::remove(installation.program("owners.lst"));
