@@ -26,13 +26,14 @@ bool rockAt(const RockGrid& rock, int x, int y) {
     return !isTileOnMap(x, y) || rock[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
 }
 
-// Random rock smoothed by the usual cave rule: a cell becomes rock when most of its neighbours are.
+// Random rock smoothed by the usual cave rule: a cell becomes or stays rock when enough of its
+// eight neighbours are rock.
 RockGrid carveCaves(Random& random) {
     RockGrid rock{};
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
             rock[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-                x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2 || random.chance(0.45);
+                x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2 || random.chance(0.47);
     for (int pass = 0; pass < 5; ++pass) {
         RockGrid next = rock;
         for (int y = 1; y < kSize - 1; ++y) {
@@ -41,7 +42,8 @@ RockGrid carveCaves(Random& random) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                         neighbours += (dx != 0 || dy != 0) && rockAt(rock, x + dx, y + dy);
-                next[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = neighbours >= 5;
+                next[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                    neighbours >= 5 || (rockAt(rock, x, y) && neighbours >= 4);
             }
         }
         rock = next;

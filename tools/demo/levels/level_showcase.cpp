@@ -1,6 +1,8 @@
 #include "levels/demo_levels.h"
 #include "levels/level_objects.h"
 #include "levels/level_painting.h"
+#include "pictures/noise.h"
+#include "random.h"
 
 #include <array>
 #include <stdexcept>
@@ -169,10 +171,12 @@ void paintTerrain(LevelPainter& painter) {
     // The den: an uneven cave that the court's north passage also reaches.
     for (int y = 20; y <= 34; ++y) {
         for (int x = 34; x <= 50; ++x) {
-            const bool rock = (x + 2 * y) % 11 == 0 || (x == 34 && y > 30) || (x == 50 && y < 23);
+            const bool rock =
+                hashUnit(x, y, 0xDE7) < 0.1 || (x == 34 && y > 30) || (x == 50 && y < 23);
             if (rock)
                 continue;
-            const std::uint32_t height = 1 + static_cast<std::uint32_t>((x * 7 + y * 3) % 3);
+            const auto height =
+                static_cast<std::uint32_t>(1 + fractalNoise(x, y, kMapSize, 8, 2, 0xDE7) * 3);
             painter.tile(
                 x, y, Open,
                 surface(height, (x + y) % 4 == 0 ? "moss" : "packed earth", "brown cave rock"));
