@@ -80,7 +80,8 @@ Material paintBookshelf(Rgb wood, std::uint32_t seed) {
                 x += width;
                 continue;
             }
-            const Rgb binding = kBindings[random.between(0, 6)] * random.between(0.8, 1.2);
+            const int bindingColour = random.between(0, 6);
+            const Rgb binding = kBindings[bindingColour] * random.between(0.8, 1.2);
             const int band = random.between(3, 7);
             for (int by = floorY - height; by < floorY; ++by) {
                 for (int bx = x; bx < x + width && bx < kSize; ++bx) {
@@ -341,10 +342,15 @@ Material paintIvyWall(Rgb stone, std::uint32_t seed) {
             const double nx = x + random.between(-2.0, 2.0);
             const double ny = y + random.between(2.0, 4.0);
             drawRod(material, x, y, nx, ny, 1.4, lift, rgb255(70, 60, 34));
-            for (int leaf = 0; leaf < 2; ++leaf)
-                stampLeaf(material, nx + random.between(-3.5, 3.5), ny + random.between(-2.0, 2.0),
-                          random.between(2.2, 3.4), random.between(1.6, 2.4), random.unit(), lift,
-                          mix(rgb255(40, 90, 30), rgb255(90, 130, 40), random.unit()));
+            for (int leaf = 0; leaf < 2; ++leaf) {
+                const double leafX = nx + random.between(-3.5, 3.5);
+                const double leafY = ny + random.between(-2.0, 2.0);
+                const double along = random.between(2.2, 3.4);
+                const double across = random.between(1.6, 2.4);
+                const double turns = random.unit();
+                const Rgb green = mix(rgb255(40, 90, 30), rgb255(90, 130, 40), random.unit());
+                stampLeaf(material, leafX, leafY, along, across, turns, lift, green);
+            }
             x = nx;
             y = ny;
             lift += 0.05;

@@ -36,8 +36,9 @@ Material paintSoil(Rgb soil, double pebbles, double wetness, std::uint32_t seed)
     for (int i = 0; i < count; ++i) {
         const double grey = random.between(0.5, 1.1);
         const Rgb colour = mix(soil, rgb255(130, 126, 118), random.unit()) * grey;
-        stampDome(material, random.between(0.0, 64.0), random.between(0.0, 64.0),
-                  random.between(0.8, 2.4), 1.5, colour);
+        const double x = random.between(0.0, 64.0);
+        const double y = random.between(0.0, 64.0);
+        stampDome(material, x, y, random.between(0.8, 2.4), 1.5, colour);
     }
     return material;
 }
@@ -107,10 +108,13 @@ Material paintLeaves(std::uint32_t seed) {
                                        rgb255(100, 100, 40), rgb255(90, 60, 34)};
     Random random(seed + 3);
     for (int i = 0; i < 170; ++i) {
-        const Rgb colour = kColours[random.between(0, 5)] * random.between(0.75, 1.15);
-        stampLeaf(material, random.between(0.0, 64.0), random.between(0.0, 64.0),
-                  random.between(3.0, 5.0), random.between(1.5, 2.4), random.unit(), i * 0.02,
-                  colour);
+        const int hue = random.between(0, 5);
+        const Rgb colour = kColours[hue] * random.between(0.75, 1.15);
+        const double x = random.between(0.0, 64.0);
+        const double y = random.between(0.0, 64.0);
+        const double along = random.between(3.0, 5.0);
+        const double across = random.between(1.5, 2.4);
+        stampLeaf(material, x, y, along, across, random.unit(), i * 0.02, colour);
     }
     return material;
 }
@@ -122,7 +126,8 @@ Material paintStraw(std::uint32_t seed) {
         const double x = random.between(0.0, 64.0);
         const double y = random.between(0.0, 64.0);
         const double length = random.between(7.0, 18.0);
-        const double turns = random.between(-0.07, 0.07) + (random.chance(0.3) ? 0.25 : 0);
+        const double lean = random.between(-0.07, 0.07);
+        const double turns = lean + (random.chance(0.3) ? 0.25 : 0);
         const Rgb colour = mix(rgb255(214, 180, 90), rgb255(160, 120, 50), random.unit());
         drawRod(material, x, y, x + wave(turns + 0.25) * length, y + wave(turns) * length, 1.3,
                 1 + i * 0.01, colour);

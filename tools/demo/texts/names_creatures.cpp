@@ -40,11 +40,14 @@ std::vector<std::string> creatureNames() {
     std::vector<std::string> names(kFolk.begin(), kFolk.end());
     Random random(0xC0FFEE);
     for (std::size_t entry = 17; entry <= 271; ++entry) {
-        std::string name = std::string(kOpenings[static_cast<std::size_t>(random.between(0, 23))]) +
-                           std::string(kMiddles[static_cast<std::size_t>(random.between(0, 15))]) +
-                           std::string(kEndings[static_cast<std::size_t>(random.between(0, 15))]);
-        if (random.chance(0.5))
-            name += " " + std::string(kCallings[static_cast<std::size_t>(random.between(0, 23))]);
+        // One draw per statement, so the names do not depend on the compiler's evaluation order.
+        std::string name(kOpenings[static_cast<std::size_t>(random.between(0, 23))]);
+        name += kMiddles[static_cast<std::size_t>(random.between(0, 15))];
+        name += kEndings[static_cast<std::size_t>(random.between(0, 15))];
+        if (random.chance(0.5)) {
+            name += ' ';
+            name += kCallings[static_cast<std::size_t>(random.between(0, 23))];
+        }
         names.push_back(name);
     }
     for (const std::size_t entry : kUnnamed)

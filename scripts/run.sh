@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Sets up the packages, builds the Release configuration in build/, generates the demo game data
+# and lays out a ready demo installation in build/demo/:
+#
+#   build/demo/delvemark, build/demo/lexipak        the editor and the string tool, side by side
+#   build/demo/lvstuff.dat, wall1f3.bmp, wall1h4.bmp  the new-level template and the start pictures
+#   build/demo/delvemark.cfg                        line 1: the generated T64.TR
+#   build/demo/objects.lst … owners.lst             the name lists, made as "Update Strings" makes them
+#   build/demo/data/                                the game data: pals.dat, T64.TR, doors.gr,
+#                                                   strings.pak, lev.ark
+#
+# Usage: scripts/run.sh [--regenerate]
+#   An existing build/demo/data/lev.ark (with the user's edits) is kept unless --regenerate is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+regenerate=0
+for argument in "$@"; do
+    case "$argument" in
+        --regenerate) regenerate=1 ;;
+        *) echo "Usage: scripts/run.sh [--regenerate]" >&2; exit 2 ;;
+    esac
+done
+
+root=$(pwd)
+build_dir="$root/build"
+demo_dir="$build_dir/demo"
+data_dir="$demo_dir/data"
+
+# lexipak splits its command line at blanks, exactly as the editor passes it, so the demo paths
+# must not hold any.
+if [[ "$demo_dir" == *" "* ]]; then
+    echo "The repository path holds a blank ($root); lexipak would receive split paths." >&2
+    echo "Move the repository to a path without blanks and run this again." >&2
+    exit 1
+fi
+
+# xvfb and xauth give the editor a display of its own where the machine has none.
+bash scripts/setup.sh xvfb xauth
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
+targets=(make-demo-data lexipak)
+build_targets=$(cmake --build "$build_dir" --target help)
+if grep -qx '\.\.\. delvemark' <<<"$build_targets"; then
+    targets+=(delvemark)
+fi
+cmake --build "$build_dir" -j2 --target "${targets[@]}"
+
+generator_options=()
+if [ "$regenerate" -eq 0 ] && [ -f "$data_dir/lev.ark" ]; then
+    generator_options+=(--keep-archive)
+    echo "Keeping the existing $data_dir/lev.ark (use --regenerate to start it afresh)."
+fi
+"$build_dir/bin/make-demo-data" "$data_dir" "${generator_options[@]}"
+
+# The editor looks for its configuration, template, pictures and lexipak in its own directory,
+# so the programs are copied there rather than linked.
+for program in "${targets[@]:1}"; do
+    cp -f "$build_dir/bin/$program" "$demo_dir/$program"
+done
+for file in lvstuff.dat wall1f3.bmp wall1h4.bmp; do
+    cp -f "$data_dir/$file" "$demo_dir/$file"
+done
+
+# delvemark.cfg: the texture file, then the open and Save As directories (kept from an earlier
+# run, since the editor writes back the last ones used).
+config="$demo_dir/delvemark.cfg"
+open_directory="$data_dir"
+save_directory="$data_dir"
+if [ -f "$config" ]; then
+    open_directory=$(sed -n '2p' "$config" | tr -d '\r')
+    save_directory=$(sed -n '3p' "$config" | tr -d '\r')
+fi
+printf '%s\r\n%s\r\n%s\r\n' "$data_dir/T64.TR" "${open_directory:-$data_dir}" "${save_directory:-$data_dir}" >"$config"
+
+# The four name lists, as "Update Strings" makes them: each file deleted first (the tool appends
+# to an existing one), then lexipak PACK DIRECTORY/LIST /e BLOCK.
+for list in "objects.lst 3" "spells.lst 5" "npcnames.lst 6" "owners.lst 0"; do
+    read -r file block <<<"$list"
+    rm -f "$demo_dir/$file"
+    "$demo_dir/lexipak" "$data_dir/strings.pak" "$demo_dir/$file" /e "$block" >/dev/null
+done
+
+print_layout() {
+    echo
+    echo "Demo installation laid out in $demo_dir:"
+    (cd "$demo_dir" && find . -type f -printf '  %-22P %8s bytes\n' | sort)
+}
+
+print_inspection_hints() {
+    echo
+    if [ -x "$demo_dir/delvemark" ]; then
+        echo "Levels of the demo archive:"
+        local levels
+        levels=$("$demo_dir/delvemark" --levels "$data_dir/lev.ark")
+        grep -v '(Unused)' <<<"$levels" | sed 's/^/  /'
+        echo "  and $(grep -c '(Unused)' <<<"$levels") empty slots for new levels"
+        echo
+        echo "Inspect it further with:"
+        echo "  $demo_dir/delvemark --levels $data_dir/lev.ark"
+        echo "  $demo_dir/delvemark --render $data_dir/lev.ark 0 $demo_dir/level0.png"
+        echo "Start the editor with:"
+        echo "  $demo_dir/delvemark"
+    else
+        echo "The editor is not built yet; the data and the name lists are ready for it."
+        echo "  $demo_dir/lexipak $data_dir/strings.pak $demo_dir/strings.txt /E   extracts every text"
+    fi
+}
+
+start_editor() {
+    cd "$demo_dir"
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        exec xvfb-run -a ./delvemark
+    fi
+    exec ./delvemark
+}
+
+print_layout
+print_inspection_hints
