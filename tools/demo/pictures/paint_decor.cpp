@@ -209,17 +209,16 @@ Material paintRunes(Rgb stone, Rgb glow, std::uint32_t seed) {
 }
 
 Material paintPillar(Rgb stone, bool veined, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material = blockWall(stone * 0.45, 4, seed);
+    constexpr double kRadius = 22;
     forEachPixel(material, [&](int x, int y) {
-        const double across = (x + 0.5 - 32) / 28;
-        if (std::fabs(across) >= 1) {
-            material.albedo.at(x, y) = stone * 0.3;
-            material.height.at(x, y) = 0;
+        const double across = (x + 0.5 - 32) / kRadius;
+        if (std::fabs(across) >= 1)
             return;
-        }
         const double round = std::sqrt(1 - across * across);
-        const double flute = std::fabs(wave(x / 7.0));
-        Rgb colour = stone * (1 + mottle(x, y, 8, seed) * 0.1);
+        const double flute = std::fabs(wave((x + 0.5 - 32) / 5.5));
+        const bool joint = y % 32 == 0;
+        Rgb colour = stone * (1 + mottle(x, y, 8, seed + 1) * 0.1);
         if (veined) {
             double vein = 1 - std::fabs(wave((2 * x + 3 * y) / 64.0 +
                                              fractalNoise(x, y, kSize, 4, 4, seed) * 1.4));
@@ -227,9 +226,9 @@ Material paintPillar(Rgb stone, bool veined, std::uint32_t seed) {
             vein *= vein;
             colour = mix(colour, stone * 0.45, vein * vein);
         }
-        material.albedo.at(x, y) = colour * (0.45 + 0.55 * round);
-        material.height.at(x, y) = round * 12 - flute * 0.8;
-        material.gloss.at(x, y) = veined ? 0.4 : 0.05;
+        material.albedo.at(x, y) = colour * ((0.3 + 0.7 * round) * (joint ? 0.55 : 1.0));
+        material.height.at(x, y) = 4 + round * 14 - flute * 1.6 - (joint ? 1.5 : 0);
+        material.gloss.at(x, y) = veined ? 0.5 : 0.15;
     });
     return material;
 }
@@ -412,12 +411,21 @@ Material paintStairs(Rgb stone, std::uint32_t seed) {
     forEachPixel(material, [&](int x, int y) {
         const int inStep = y % kStep;
         const int step = y / kStep;
-        const bool riser = inStep >= kStep - kRiser;
+        const int riserRow = inStep - (kStep - kRiser);
         const double grain = mottle(x, y, 16, seed) * 0.12;
-        const double worn = smoothstep(16, 0, std::fabs(x + 0.5 - 32)) * (riser ? 0 : 0.15);
-        material.albedo.at(x, y) = stone * ((riser ? 0.6 : 1.0) + grain + worn);
-        material.height.at(x, y) =
-            (4 - step) * 3.0 + (riser ? -(inStep - (kStep - kRiser)) * 0.5 : 0);
+        const int jointOffset = static_cast<int>(hashUnit(step, 0, seed) * 24);
+        const bool joint = (x + jointOffset) % 24 == 0;
+        if (riserRow >= 0) {
+            material.albedo.at(x, y) = stone * ((joint ? 0.3 : 0.55) + grain);
+            material.height.at(x, y) = (4 - step) * 8.0 - riserRow * 1.3;
+            return;
+        }
+        const double worn = smoothstep(18, 0, std::fabs(x + 0.5 - 32)) * 0.12;
+        const bool nosing = riserRow == -1;
+        const double depth = 0.85 + 0.15 * inStep / (kStep - kRiser);
+        material.albedo.at(x, y) =
+            stone * ((nosing ? 1.25 : depth) + grain + worn) * (joint ? 0.7 : 1.0);
+        material.height.at(x, y) = (4 - step) * 8.0;
     });
     return material;
 }

@@ -231,7 +231,8 @@ Material paintMosaic(Rgb field, Rgb motif, Rgb border, std::uint32_t seed) {
                 colour = motif;
             const double tint = (hashUnit(column, row, seed) - 0.5) * 0.25;
             if (x % kStone == 0 || y % kStone == 0) {
-                material.albedo.at(x, y) = rgb255(120, 112, 100);
+                material.albedo.at(x, y) = field * 0.75;
+                material.height.at(x, y) = 0.4;
                 continue;
             }
             material.albedo.at(x, y) = colour * (1 + tint);

@@ -297,8 +297,7 @@ void addCarpentryAndIron(std::vector<TextureRecipe>& recipes) {
     });
     add("bronze plates", [] {
         MetalStyle s;
-        s.metal = rgb255(170, 120, 60);
-        s.plates = 1;
+        s.metal = rgb255(176, 124, 60);
         s.seed = 422;
         return paintMetalPlate(s);
     });
