@@ -4,15 +4,11 @@ namespace dm {
 namespace {
 
 constexpr Rgb kRed{255, 0, 0};
-constexpr int kTexturesShown = 4;
-constexpr int kDoorsShown = 2;
-constexpr int kDoorScale = 2;
-constexpr int kDoorSlotHeight = kDoorScale * DoorImages::Height;
 
 // A one-pixel frame from column 0 to 62 and from `top` to `top + height − 1`; clipped by the
-// image when the slot lies outside the strip.
-void frameSlot(RgbSurface& strip, int top, int height) {
-    strip.frameRect(0, top, kStripWidth - 2, top + height - 1, kRed);
+// image when the place lies outside it.
+void framePlace(RgbSurface& image, int top, int height) {
+    image.frameRect(0, top, kStripWidth - 2, top + height - 1, kRed);
 }
 
 } // namespace
@@ -23,35 +19,48 @@ Rgb paletteColour(const Palette& palette, std::uint8_t index) {
             static_cast<std::uint8_t>(packed >> 16)};
 }
 
+void drawTexture(const Palette& palette, const TextureImages& textures, int texture, int top,
+                 RgbSurface& image) {
+    for (int k = 0; k < TextureImages::Side; ++k)
+        for (int l = 0; l < TextureImages::Side; ++l)
+            image.setPixel(l, top + k, paletteColour(palette, textures.pixel(texture, l, k)));
+}
+
+void drawDoor(const Palette& palette, const DoorImages& doors, int door, int top,
+              RgbSurface& image) {
+    for (int k = 0; k < DoorImages::Height; ++k)
+        for (int l = 0; l < DoorImages::Width; ++l) {
+            const int left = kDoorScale * l;
+            const int blockTop = top + kDoorScale * k;
+            image.fillRect(left, blockTop, left + kDoorScale - 1, blockTop + kDoorScale - 1,
+                           paletteColour(palette, doors.pixel(door, l, k)));
+        }
+}
+
+void frameTexturePlace(RgbSurface& image, int top) {
+    framePlace(image, top, kTexturePlaceHeight - 1);
+}
+
+void frameDoorPlace(RgbSurface& image, int top) {
+    framePlace(image, top, kDoorPlaceHeight - 1);
+}
+
 void renderTextureStrip(const StripPictures& pictures, const MapView& view, RgbSurface& strip) {
     const int first = view.StripScroll;
-    for (int i = 0; i < kTexturesShown; ++i) {
-        const int texture = pictures.slots.textureSlot(first + i);
-        for (int k = 0; k < TextureImages::Side; ++k)
-            for (int l = 0; l < TextureImages::Side; ++l)
-                strip.setPixel(
-                    l, TextureImages::Side * i + k,
-                    paletteColour(pictures.palette, pictures.textures.pixel(texture, l, k)));
-    }
+    for (int i = 0; i < kTexturesShown; ++i)
+        drawTexture(pictures.palette, pictures.textures, pictures.slots.textureSlot(first + i),
+                    kTexturePlaceHeight * i, strip);
     if (view.SelectedTextureSlot >= 0)
-        frameSlot(strip, TextureImages::Side * (view.SelectedTextureSlot - first),
-                  TextureImages::Side - 1);
+        frameTexturePlace(strip, kTexturePlaceHeight * (view.SelectedTextureSlot - first));
 }
 
 void renderDoorStrip(const StripPictures& pictures, const MapView& view, RgbSurface& strip) {
     const int first = view.StripScroll;
-    for (int i = 0; i < kDoorsShown; ++i) {
-        const int door = pictures.slots.doorSlot(first + i);
-        for (int k = 0; k < DoorImages::Height; ++k)
-            for (int l = 0; l < DoorImages::Width; ++l) {
-                const int left = kDoorScale * l;
-                const int top = kDoorSlotHeight * i + kDoorScale * k;
-                strip.fillRect(left, top, left + kDoorScale - 1, top + kDoorScale - 1,
-                               paletteColour(pictures.palette, pictures.doors.pixel(door, l, k)));
-            }
-    }
+    for (int i = 0; i < kDoorsShown; ++i)
+        drawDoor(pictures.palette, pictures.doors, pictures.slots.doorSlot(first + i),
+                 kDoorPlaceHeight * i, strip);
     if (view.SelectedDoorSlot >= 0)
-        frameSlot(strip, kDoorSlotHeight * (view.SelectedDoorSlot - first), kDoorSlotHeight - 1);
+        frameDoorPlace(strip, kDoorPlaceHeight * (view.SelectedDoorSlot - first));
 }
 
 void clearStrip(RgbSurface& strip, Rgb buttonFace) {

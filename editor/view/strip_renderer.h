@@ -17,6 +17,14 @@ namespace dm {
 inline constexpr int kStripWidth = 64;
 inline constexpr int kStripHeight = 256;
 
+// The strip and the Select Texture dialog's list show four textures of 64 × 64 pixels, or two door
+// pictures of 32 × 64 at twice their size, one below the other.
+inline constexpr int kTexturesShown = 4;
+inline constexpr int kDoorsShown = 2;
+inline constexpr int kTexturePlaceHeight = TextureImages::Side;
+inline constexpr int kDoorScale = 2;
+inline constexpr int kDoorPlaceHeight = kDoorScale * DoorImages::Height;
+
 // What the strips are drawn from.
 struct StripPictures {
     const TextureMapBlock& slots;
@@ -26,6 +34,15 @@ struct StripPictures {
 };
 
 Rgb paletteColour(const Palette& palette, std::uint8_t index);
+
+// One picture with its top-left corner at (0, top), and the red frame of a picked place there:
+// 63 × 63 for a texture, 63 × 127 for a door.
+void drawTexture(const Palette& palette, const TextureImages& textures, int texture, int top,
+                 RgbSurface& image);
+void drawDoor(const Palette& palette, const DoorImages& doors, int door, int top,
+              RgbSurface& image);
+void frameTexturePlace(RgbSurface& image, int top);
+void frameDoorPlace(RgbSurface& image, int top);
 
 // Slots StripScroll … StripScroll + 3 as 64 × 64 pictures, one below the other; a 63 × 63 frame
 // around SelectedTextureSlot when it is among them.
