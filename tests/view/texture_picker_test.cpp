@@ -1,9 +1,8 @@
+#include "numbered_pictures.h"
 #include "view/picture_strip.h"
 #include "view/texture_picker.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -14,30 +13,10 @@ using dm::Rgb;
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBackground{212, 208, 200};
 
-// Pictures whose pixels are their own number (plus 100 for doors), with a palette that shows the
-// index in the red channel.
-struct Pictures {
-    dm::Palette palette;
-    std::unique_ptr<dm::TextureImages> textures = std::make_unique<dm::TextureImages>();
-    dm::DoorImages doors;
+using Pictures = dm::test::NumberedPictures;
 
-    Pictures(int textureCount, int doorCount) {
-        for (std::size_t c = 0; c < dm::Palette::ColourCount; ++c)
-            palette.Bytes[3 * c] = static_cast<std::uint8_t>(c);
-        textures->TextureCount = textureCount;
-        for (std::size_t i = 0; i < textures->Pixels.size(); ++i)
-            textures->Pixels[i] = static_cast<std::uint8_t>(i / dm::TextureImages::ImageBytes);
-        doors.DoorCount = doorCount;
-        for (std::size_t i = 0; i < doors.Pixels.size(); ++i)
-            doors.Pixels[i] = static_cast<std::uint8_t>(100 + i / dm::DoorImages::ImageBytes);
-    }
-    dm::PickerPictures view() const { return {palette, *textures, doors}; }
-};
-
-// The picture number shown at list row `y` (red channel), or -1 for the background.
 int pictureAt(const dm::RgbSurface& image, int y) {
-    const Rgb colour = image.pixel(30, y);
-    return colour == kBackground ? -1 : colour.red;
+    return dm::test::numberShownAt(image, y);
 }
 
 // Dialog position of the middle of list place `place` in the mode's place height.
