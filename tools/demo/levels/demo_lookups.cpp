@@ -18,12 +18,12 @@ std::uint32_t itemId(std::string_view name) {
 }
 
 std::uint16_t textureNumber(std::string_view name) {
-    static const std::vector<TextureRecipe> recipes = textureRecipes();
+    static const std::vector<PictureRecipe> recipes = textureRecipes();
     return recipeNumber(recipes, name);
 }
 
 std::uint8_t doorNumber(std::string_view name) {
-    static const std::vector<TextureRecipe> recipes = doorRecipes();
+    static const std::vector<PictureRecipe> recipes = doorRecipes();
     return static_cast<std::uint8_t>(recipeNumber(recipes, name));
 }
 

@@ -50,7 +50,8 @@ struct Creature {
 };
 
 // The demo's free lists: mobiles 2 … 255 (2 on top) and statics 256 … 1023 (256 on top).
-// Record 1 is kept out of the lists, as the game reserves it.
+// Record 1 stays out of them: it is never handed out, and the object list check does not examine
+// it, whereas a record missing from the lists that the check does examine would count as lost.
 fixtures::LevelBuilder emptyDemoLevel();
 
 class ObjectPlacer {

@@ -1,12 +1,12 @@
 #include "pictures/doors.h"
 
 #include "pictures/noise.h"
-#include "pictures/paint_decor.h"
+#include "pictures/paint_features.h"
+#include "pictures/paint_hangings.h"
 #include "pictures/paint_helpers.h"
 #include "pictures/paint_masonry.h"
 #include "pictures/paint_nature.h"
 #include "pictures/paint_wood_metal.h"
-#include "pictures/shading.h"
 #include "random.h"
 
 #include <cmath>
@@ -124,8 +124,8 @@ void addPanels(Material& door, int frame, Rgb gilt) {
 
 } // namespace
 
-std::vector<TextureRecipe> doorRecipes() {
-    std::vector<TextureRecipe> recipes;
+std::vector<PictureRecipe> doorRecipes() {
+    std::vector<PictureRecipe> recipes;
     const auto add = [&](std::string name, auto paint) {
         recipes.push_back({std::move(name), paint});
     };
@@ -271,10 +271,7 @@ std::vector<TextureRecipe> doorRecipes() {
 }
 
 std::vector<std::vector<std::uint8_t>> paintDoors(const PaletteMatcher& palette) {
-    std::vector<std::vector<std::uint8_t>> pictures;
-    for (const TextureRecipe& recipe : doorRecipes())
-        pictures.push_back(palette.quantize(shade(recipe.paint()), 0.6));
-    return pictures;
+    return paintRecipes(doorRecipes(), palette);
 }
 
 } // namespace dm::demo

@@ -13,7 +13,7 @@ constexpr int kDoorWidth = 32;
 constexpr int kDoorHeight = 64;
 
 // Every door of the demo set, in file order.
-std::vector<TextureRecipe> doorRecipes();
+std::vector<PictureRecipe> doorRecipes();
 
 // The pictures of all door recipes, each 2048 palette indices, row after row.
 std::vector<std::vector<std::uint8_t>> paintDoors(const PaletteMatcher& palette);

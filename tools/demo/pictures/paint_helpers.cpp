@@ -6,6 +6,10 @@
 
 namespace dm::demo {
 
+double distance(double ax, double ay, double bx, double by) {
+    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+}
+
 double mottle(double x, double y, int cells, std::uint32_t seed) {
     return fractalNoise(x, y, 64, cells, 3, seed) * 2 - 1;
 }

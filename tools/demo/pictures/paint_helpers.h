@@ -16,6 +16,9 @@ void forEachPixel(const Material& material, PixelFunction&& paint) {
             paint(x, y);
 }
 
+// Distance between two points.
+double distance(double ax, double ay, double bx, double by);
+
 // Mottling in [−1, 1] at a scale of `cells` across a 64-pixel period.
 double mottle(double x, double y, int cells, std::uint32_t seed);
 

@@ -11,7 +11,7 @@ namespace dm::demo {
 
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSize = kPictureSize;
 
 struct Course {
     int top = 0;
@@ -125,6 +125,15 @@ Material paintMasonry(const MasonryStyle& style) {
     }
     growMoss(material, style.moss, style.mossColour, style.seed + 20);
     return material;
+}
+
+Material paintBlockWall(Rgb stone, int courses, std::uint32_t seed) {
+    MasonryStyle style;
+    style.courses = courses;
+    style.stone = stone;
+    style.mortar = stone * 0.45;
+    style.seed = seed;
+    return paintMasonry(style);
 }
 
 Material paintCobbles(const CobbleStyle& style) {

@@ -29,6 +29,9 @@ struct MasonryStyle {
 
 Material paintMasonry(const MasonryStyle& style);
 
+// Plain stone blocks in `courses` rows, with mortar darker than the stone.
+Material paintBlockWall(Rgb stone, int courses, std::uint32_t seed);
+
 struct CobbleStyle {
     int cells = 6; // stones across
     double jitter = 0.9;

@@ -12,7 +12,7 @@ namespace dm::demo {
 
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSize = kPictureSize;
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace dm::demo {
 
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSize = kPictureSize;
 
 // Wood figure at a point given along and across the grain, in [0.75, 1.15].
 double grain(double along, double across, std::uint32_t seed) {

@@ -7,6 +7,9 @@
 
 namespace dm::demo {
 
+// The side of a texture in pixels, and the period over which painted patterns repeat.
+inline constexpr int kPictureSize = 64;
+
 struct Rgb {
     double r = 0, g = 0, b = 0;
 };

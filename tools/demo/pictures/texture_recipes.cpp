@@ -1,4 +1,5 @@
-#include "pictures/paint_decor.h"
+#include "pictures/paint_features.h"
+#include "pictures/paint_hangings.h"
 #include "pictures/paint_masonry.h"
 #include "pictures/paint_nature.h"
 #include "pictures/paint_wood_metal.h"
@@ -32,7 +33,7 @@ MasonryStyle bricks(Rgb brick, Rgb mortar, std::uint32_t seed) {
     return style;
 }
 
-void addMasonry(std::vector<TextureRecipe>& recipes) {
+void addMasonry(std::vector<PictureRecipe>& recipes) {
     const auto add = [&](std::string name, MasonryStyle style) {
         recipes.push_back({std::move(name), [style] { return paintMasonry(style); }});
     };
@@ -134,7 +135,7 @@ CobbleStyle cobbles(Rgb stone, int cells, std::uint32_t seed) {
     return style;
 }
 
-void addPaving(std::vector<TextureRecipe>& recipes) {
+void addPaving(std::vector<PictureRecipe>& recipes) {
     const auto add = [&](std::string name, auto paint) {
         recipes.push_back({std::move(name), paint});
     };
@@ -215,7 +216,7 @@ void addPaving(std::vector<TextureRecipe>& recipes) {
     add("rose marble", marble(rgb255(214, 170, 160), rgb255(150, 90, 90), 4, 234));
 }
 
-void addNature(std::vector<TextureRecipe>& recipes) {
+void addNature(std::vector<PictureRecipe>& recipes) {
     const auto add = [&](std::string name, auto paint) {
         recipes.push_back({std::move(name), paint});
     };
@@ -259,7 +260,7 @@ void addNature(std::vector<TextureRecipe>& recipes) {
     add("acid pool", [] { return paintLava(0.3, rgb255(120, 255, 60), 335); });
 }
 
-void addCarpentryAndIron(std::vector<TextureRecipe>& recipes) {
+void addCarpentryAndIron(std::vector<PictureRecipe>& recipes) {
     const auto add = [&](std::string name, auto paint) {
         recipes.push_back({std::move(name), paint});
     };
@@ -308,7 +309,7 @@ void addCarpentryAndIron(std::vector<TextureRecipe>& recipes) {
     add("copper pipes", [] { return paintPipes(rgb255(180, 110, 60), 427); });
 }
 
-void addFeatures(std::vector<TextureRecipe>& recipes) {
+void addFeatures(std::vector<PictureRecipe>& recipes) {
     const auto add = [&](std::string name, auto paint) {
         recipes.push_back({std::move(name), paint});
     };
@@ -346,8 +347,8 @@ void addFeatures(std::vector<TextureRecipe>& recipes) {
 
 } // namespace
 
-std::vector<TextureRecipe> textureRecipes() {
-    std::vector<TextureRecipe> recipes;
+std::vector<PictureRecipe> textureRecipes() {
+    std::vector<PictureRecipe> recipes;
     addMasonry(recipes);
     addPaving(recipes);
     addNature(recipes);

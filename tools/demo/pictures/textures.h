@@ -12,20 +12,24 @@
 
 namespace dm::demo {
 
-constexpr int kTextureSize = 64;
+constexpr int kTextureSize = kPictureSize;
 
-struct TextureRecipe {
+struct PictureRecipe {
     std::string name;
     std::function<Material()> paint;
 };
 
 // Every texture of the demo set, in file order.
-std::vector<TextureRecipe> textureRecipes();
+std::vector<PictureRecipe> textureRecipes();
 
-// The pictures of all recipes, each 4096 palette indices, row after row.
+// The pictures of `recipes`, lit and mapped onto the palette, row after row.
+std::vector<std::vector<std::uint8_t>> paintRecipes(const std::vector<PictureRecipe>& recipes,
+                                                    const PaletteMatcher& palette);
+
+// The pictures of all texture recipes, each 4096 palette indices.
 std::vector<std::vector<std::uint8_t>> paintTextures(const PaletteMatcher& palette);
 
 // The number of the recipe called `name` in `recipes`; throws std::out_of_range when there is none.
-std::uint16_t recipeNumber(const std::vector<TextureRecipe>& recipes, std::string_view name);
+std::uint16_t recipeNumber(const std::vector<PictureRecipe>& recipes, std::string_view name);
 
 } // namespace dm::demo

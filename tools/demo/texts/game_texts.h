@@ -12,12 +12,9 @@ struct TextBlock {
     std::vector<std::string> texts; // without end markers; may hold line feeds
 };
 
-// Where the editor's name lists find their strings.
+// Where the editor's owner list finds its names: block 0 from string 371 on.
 constexpr std::size_t kOwnerNamesBlock = 0;
 constexpr std::size_t kFirstOwnerString = 371;
-constexpr std::size_t kObjectNamesBlock = 3;
-constexpr std::size_t kSpellNamesBlock = 5;
-constexpr std::size_t kCreatureNamesBlock = 6;
 
 // All blocks of the pack in directory order: general messages with the owner names (0),
 // conversations (1), books and scrolls (2), object names (3), places (4), spell names (5),

@@ -1,22 +1,11 @@
 #pragma once
-// Furnishings and features of walls and floors: shelves, hangings, glass, carvings, pillars,
-// windows, torches, webs, ivy, rugs, stairs and drains.
+// Features of walls and floors: carvings, pillars, windows, torches, webs, ivy, stairs and drains.
 
 #include "pictures/raster.h"
 
 #include <cstdint>
 
 namespace dm::demo {
-
-Material paintBookshelf(Rgb wood, std::uint32_t seed);
-
-// Woven cloth with a border and a lattice of diamonds.
-Material paintTapestry(Rgb cloth, Rgb pattern, std::uint32_t seed);
-
-// A pennant with a swallowtail hanging on a stone wall.
-Material paintBanner(Rgb wall, Rgb cloth, Rgb emblem, std::uint32_t seed);
-
-Material paintStainedGlass(std::uint32_t seed);
 
 // A stone slab carved with rows of runes; `glow` lights the cuts.
 Material paintRunes(Rgb stone, Rgb glow, std::uint32_t seed);
@@ -38,9 +27,6 @@ Material paintIvyWall(Rgb stone, std::uint32_t seed);
 
 // A carved stone panel of interlaced rings.
 Material paintRelief(Rgb stone, std::uint32_t seed);
-
-// A woven rug with border and medallion.
-Material paintRug(Rgb field, Rgb border, Rgb motif, std::uint32_t seed);
 
 // Steps seen from the front.
 Material paintStairs(Rgb stone, std::uint32_t seed);
