@@ -3,6 +3,7 @@
 #include "level/headless_commands.h"
 #include "program_directory.h"
 #include "start_editor.h"
+#include "view/render_command.h"
 
 #include <iostream>
 #include <string>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto status =
             dm::runHeadlessCommand(arguments, programDirectory, std::cout, std::cerr))
+        return *status;
+    if (const auto status = dm::runRenderCommand(arguments, std::cout, std::cerr))
         return *status;
     return dm::startEditor(argc, argv, programDirectory);
 }

@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "level_info_dialog.h"
 #include "settings_dialog.h"
 #include "ui/detached_launcher.h"
 #include "ui/qt_prompts.h"
@@ -9,9 +10,11 @@
 #include "ui/text_conversion.h"
 #include "update_strings.h"
 #include "view/map_renderer.h"
+#include "view/strip_renderer.h"
 #include "view/window_paint.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMenuBar>
@@ -19,6 +22,10 @@
 
 namespace dm {
 namespace {
+
+StripPictures stripPictures(const EditorSession& session) {
+    return {session.Level->textureMap, session.Colours, *session.Textures, session.Doors};
+}
 
 // The client area below the menu bar (FormPaint): the map picture at the map origin as it is, and
 // in the Textures and Doors modes the picture strip, drawn afresh.
@@ -31,9 +38,7 @@ class ClientArea : public QWidget {
         QPainter painter(this);
         const Point origin = session_.View.MapOrigin;
         painter.drawImage(origin.x, origin.y, surfaceImage(session_.MapImage));
-        const StripPictures pictures{session_.Level->textureMap, session_.Colours,
-                                     *session_.Textures, session_.Doors};
-        if (renderStripOfMode(pictures, session_.View, session_.StripImage))
+        if (renderStripOfMode(stripPictures(session_), session_.View, session_.StripImage))
             painter.drawImage(kStripPosition.x, kStripPosition.y,
                               surfaceImage(session_.StripImage));
     }
@@ -62,6 +67,7 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     setWindowTitle(QStringLiteral("Delvemark"));
     setCentralWidget(clientArea_);
     createMenus();
+    createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);
 
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
@@ -77,6 +83,7 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
 
     form6_ = new TForm6(session, prompts_, *this);
     form7_ = new TForm7(*this);
+    form8_ = new TForm8(*session.Level, *this);
     connect(form6_, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
 }
 
@@ -100,9 +107,20 @@ void TForm1::createMenus() {
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
                      [this] { ChangeLevel1Click(); });
+    level->addAction(QStringLiteral("Info"), this, [this] { Info1Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About"), this, [this] { About1Click(); });
+}
+
+void TForm1::createViewCheckBoxes() {
+    // Below the picture strip, at the foot of the side panel.
+    checkBox1_ = new QCheckBox(QStringLiteral("Objects"), clientArea_);
+    checkBox1_->setGeometry(8, 402, 84, 20);
+    checkBox9_ = new QCheckBox(QStringLiteral("Wall Color"), clientArea_);
+    checkBox9_->setGeometry(96, 402, 100, 20);
+    connect(checkBox1_, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(checkBox9_, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
 }
 
 void TForm1::fillOwnerBox() {
@@ -121,16 +139,34 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
     if (result.enable.saveAs)
         saveAs1_->setEnabled(true);
     if (result.renderMap)
-        renderMap(session_->Level->levelBlock, session_->View, session_->MapImage);
+        renderMapImage();
+    if (result.renderTextureStrip)
+        renderTextureStrip(stripPictures(*session_), session_->View, session_->StripImage);
     clientArea_->update();
 }
 
-void TForm1::Load1Click() {
-    const WorkflowResult result =
-        loadFile(*session_->Level, prompts_, chooser_, openDialogDirectory(*session_));
+void TForm1::applyLoadFile(const WorkflowResult& result) {
     if (!result.confirmedFile.empty())
         session_->LastOpenedArchive = result.confirmedFile;
     applyWorkflow(result);
+}
+
+void TForm1::renderMapImage() {
+    renderMap(session_->Level->levelBlock, session_->View, session_->MapImage);
+}
+
+void TForm1::presentMap() {
+    const Point origin = session_->View.MapOrigin;
+    clientArea_->update(origin.x, origin.y, session_->MapImage.width(),
+                        session_->MapImage.height());
+}
+
+void TForm1::Load1Click() {
+    applyLoadFile(loadFile(*session_->Level, prompts_, chooser_, openDialogDirectory(*session_)));
+}
+
+void TForm1::openArchiveAtStart(const StartArchive& start) {
+    applyLoadFile(openStartArchive(*session_->Level, prompts_, chooser_, start));
 }
 
 void TForm1::Reload1Click() {
@@ -161,6 +197,26 @@ void TForm1::Exit1Click() {
 
 void TForm1::ChangeLevel1Click() {
     applyWorkflow(changeLevel(*session_->Level, prompts_, chooser_));
+}
+
+void TForm1::Info1Click() {
+    if (!session_->Level->hasLevel())
+        return;
+    form8_->show();
+    form8_->raise();
+    form8_->activateWindow();
+}
+
+void TForm1::CheckBox1Click() {
+    session_->View.ObjectMarkers = checkBox1_->isChecked();
+    renderMapImage();
+    presentMap();
+}
+
+void TForm1::CheckBox9Click() {
+    session_->View.WallColour = wallColourFor(checkBox9_->isChecked());
+    renderMapImage();
+    clientArea_->update();
 }
 
 void TForm1::About1Click() {

@@ -6,6 +6,7 @@
 #include "editor_session.h"
 #include "level/level_chooser.h"
 #include "level/level_workflows.h"
+#include "start_archive.h"
 #include "ui/program_launcher.h"
 
 #include <QMainWindow>
@@ -13,12 +14,14 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 
 namespace dm {
 
 class TForm6;
 class TForm7;
+class TForm8;
 
 // Who the window asks and what it starts. Each left null is the real one: dialogs, a detached
 // process, the Choose Level dialog. Tests put in scripted stand-ins.
@@ -48,7 +51,13 @@ class TForm1 : public QMainWindow {
     void Settings1Click();
     void Exit1Click();
     void ChangeLevel1Click();
+    void Info1Click();
     void About1Click();
+    void CheckBox1Click(); // "Objects": the object markers
+    void CheckBox9Click(); // "Wall Color"
+
+    // Opens the archive named on the command line, as Load File does with a confirmed file.
+    void openArchiveAtStart(const StartArchive& start);
 
     EditorSession& session() { return *session_; }
     QWidget& clientArea() { return *clientArea_; }
@@ -56,16 +65,23 @@ class TForm1 : public QMainWindow {
     QAction& Save1() { return *save1_; }
     QAction& SaveAs1() { return *saveAs1_; }
     QComboBox& ComboBox2() { return *comboBox2_; }
+    QCheckBox& CheckBox1() { return *checkBox1_; }
+    QCheckBox& CheckBox9() { return *checkBox9_; }
     TForm6& Form6() { return *form6_; }
     TForm7& Form7() { return *form7_; }
+    TForm8& Form8() { return *form8_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // FormCloseQuery
 
   private:
     void createMenus();
+    void createViewCheckBoxes();
     void fillOwnerBox();
+    void applyLoadFile(const WorkflowResult& result);
     void applyWorkflow(const WorkflowResult& result);
+    void renderMapImage();
+    void presentMap();
 
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<Prompts> ownPrompts_;
@@ -75,11 +91,14 @@ class TForm1 : public QMainWindow {
     LevelChooser& chooser_;
     QWidget* clientArea_;
     QComboBox* comboBox2_;
+    QCheckBox* checkBox1_ = nullptr;
+    QCheckBox* checkBox9_ = nullptr;
     QAction* reload1_ = nullptr;
     QAction* save1_ = nullptr;
     QAction* saveAs1_ = nullptr;
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
+    TForm8* form8_ = nullptr;
 };
 
 } // namespace dm

@@ -1,16 +1,28 @@
 #include "start_editor.h"
 
+#include "level/headless_commands.h"
 #include "main_window.h"
+#include "start_archive.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 namespace dm {
 
 int startEditor(int argc, char** argv, const std::string& programDirectory) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Delvemark"));
+    // QApplication has taken its own options out of argv.
+    const StartArguments start = parseStartArguments({argv + 1, argv + argc});
+    if (start.usageError) {
+        std::cerr << kEditorUsage << '\n';
+        return kHeadlessUsageError;
+    }
     TForm1 mainWindow(programDirectory);
     mainWindow.show();
+    if (start.archive)
+        mainWindow.openArchiveAtStart(*start.archive);
     return QApplication::exec();
 }
 

@@ -5,7 +5,9 @@
 
 namespace dm {
 
-// Runs until the main window is closed; returns the event loop's exit status.
+// Runs until the main window is closed; returns the event loop's exit status. The arguments the
+// toolkit leaves may name an archive and a level to open at start ("delvemark ARCHIVE [LEVEL]");
+// other arguments print the usage and end with the usage error status.
 int startEditor(int argc, char** argv, const std::string& programDirectory);
 
 } // namespace dm

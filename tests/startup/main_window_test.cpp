@@ -1,13 +1,8 @@
-#include "common/scripted_prompts.h"
 #include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/scripted_level_chooser.h"
 #include "fixtures/level/write_failure.h"
-#include "installation_fixture.h"
-#include "qt_test_application.h"
-#include "recording_launcher.h"
 #include "startup/about_dialog.h"
-#include "startup/main_window.h"
+#include "window_shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,33 +17,9 @@ namespace {
 
 using dm::fixtures::ScriptedLevelChooser;
 using dm::test::Installation;
-
-constexpr QRgb MapPictureColour = qRgb(90, 60, 30);
-
-// An installation with the two start pictures, each one plain colour.
-Installation installationWithPictures(const std::string& name) {
-    Installation installation = dm::test::makeInstallation(name);
-    QImage map(400, 400, QImage::Format_RGB888);
-    map.fill(MapPictureColour);
-    map.save(QString::fromStdString(installation.program("wall1f3.bmp").string()), "BMP");
-    QImage strip(64, 256, QImage::Format_RGB888);
-    strip.fill(qRgb(10, 20, 30));
-    strip.save(QString::fromStdString(installation.program("wall1h4.bmp").string()), "BMP");
-    return installation;
-}
-
-struct Shell {
-    dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
-    ScriptedLevelChooser chooser;
-    std::unique_ptr<dm::TForm1> window;
-
-    explicit Shell(const Installation& installation) {
-        dm::test::qtApplication();
-        window = std::make_unique<dm::TForm1>(installation.programPath(),
-                                              dm::ShellServices{&prompts, &launcher, &chooser});
-    }
-};
+using dm::test::installationWithPictures;
+using dm::test::MapPictureColour;
+using dm::test::Shell;
 
 std::vector<std::string> menuItems(QMenu& menu) {
     std::vector<std::string> items;
@@ -77,7 +48,8 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
         (std::vector<std::string>{"Load File", "Reload [Ctrl+R] (disabled)", "Save [F4] (disabled)",
                                   "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Level");
-    EXPECT_EQ(menuItems(*menus[1]->menu()), std::vector<std::string>{"Change Level [F2]"});
+    EXPECT_EQ(menuItems(*menus[1]->menu()),
+              (std::vector<std::string>{"Change Level [F2]", "Info"}));
     EXPECT_EQ(menus[2]->text(), "Help");
     EXPECT_EQ(menuItems(*menus[2]->menu()), std::vector<std::string>{"About"});
 
