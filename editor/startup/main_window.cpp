@@ -10,6 +10,7 @@
 #include "ui/text_conversion.h"
 #include "update_strings.h"
 #include "view/map_renderer.h"
+#include "view/side_panel.h"
 #include "view/strip_renderer.h"
 #include "view/window_paint.h"
 
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace dm {
@@ -28,10 +30,13 @@ StripPictures stripPictures(const EditorSession& session) {
 }
 
 // The client area below the menu bar (FormPaint): the map picture at the map origin as it is, and
-// in the Textures and Doors modes the picture strip, drawn afresh.
+// in the Textures and Doors modes the picture strip, drawn afresh. Mouse presses outside the
+// controls go to the side panel (FormMouseDown).
 class ClientArea : public QWidget {
   public:
     ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {}
+
+    SidePanel* panel = nullptr;
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -41,6 +46,12 @@ class ClientArea : public QWidget {
         if (renderStripOfMode(stripPictures(session_), session_.View, session_.StripImage))
             painter.drawImage(kStripPosition.x, kStripPosition.y,
                               surfaceImage(session_.StripImage));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        if (panel)
+            panel->FormMouseDown(at.x(), at.y());
     }
 
   private:
@@ -85,6 +96,18 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     form7_ = new TForm7(*this);
     form8_ = new TForm8(*session.Level, *this);
     connect(form6_, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
+
+    sidePanel_ = new SidePanel({*session.Level,
+                                session.View,
+                                session.MapImage,
+                                session.StripImage,
+                                {session.Colours, *session.Textures, session.Doors}},
+                               prompts_, *clientArea_, *this,
+                               loadStartPicture(programDirectory + StripPictureFileName,
+                                                StripImageWidth, StripImageHeight));
+    comboBox2_->setGeometry(8, 372, 184, 24);
+    sidePanel_->addObjectControl(*comboBox2_);
+    static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
 }
 
 TForm1::~TForm1() = default;
@@ -223,6 +246,13 @@ void TForm1::About1Click() {
     form7_->show();
     form7_->raise();
     form7_->activateWindow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (sidePanel_)
+        sidePanel_->FormResize(width() + 2 * FrameBorder,
+                               height() + FrameCaption + 2 * FrameBorder);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

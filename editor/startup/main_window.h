@@ -19,6 +19,7 @@ class QComboBox;
 
 namespace dm {
 
+class SidePanel;
 class TForm6;
 class TForm7;
 class TForm8;
@@ -70,9 +71,12 @@ class TForm1 : public QMainWindow {
     TForm6& Form6() { return *form6_; }
     TForm7& Form7() { return *form7_; }
     TForm8& Form8() { return *form8_; }
+    // The mode box, the terrain controls, the map scroll bars and the picture strip.
+    SidePanel& sidePanel() { return *sidePanel_; }
 
   protected:
-    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+    void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
+    void resizeEvent(QResizeEvent* event) override; // FormResize
 
   private:
     void createMenus();
@@ -99,6 +103,7 @@ class TForm1 : public QMainWindow {
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;
+    SidePanel* sidePanel_ = nullptr;
 };
 
 } // namespace dm

@@ -1,0 +1,151 @@
+// Terrain and slot editing in the main window, driven by mouse clicks at window positions: paint a
+// ramp, flags and heights, change a texture slot, save, and find the changes in the archive.
+
+#include "archive/read_archive_directory.h"
+#include "fixtures/level/archive_builder.h"
+#include "fixtures/level/level_builder.h"
+#include "level/current_level.h"
+#include "view/side_panel.h"
+#include "view/terrain_edits.h"
+#include "window_shell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::EditingMode;
+using dm::TileWord;
+
+// A left mouse button pressed at a position of the widget, as the window system delivers it. The
+// mouse is the test's own: the toolkit's shared one would outlive the test application.
+void press(QWidget& widget, QPoint at) {
+    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic,
+                                QInputDevice::Capability::Position, 1, 3);
+    QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier, &mouse);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// An installation with three textures and an archive whose level 2 is open floor at height 1.
+class TerrainWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        installation = dm::test::installationWithPictures("terrain_" + name);
+        archive = (installation.programDirectory.parent_path() / "terrain.ark").string();
+        dm::fixtures::LevelBuilder builder;
+        builder.fillTiles(0, 0, 63, 63, 1, 1);
+        dm::fixtures::ArchiveBuilder(320)
+            .setLevel(2, builder.level(), dm::fixtures::textureMapInOrder())
+            .writeTo(archive);
+        shell = std::make_unique<dm::test::Shell>(installation);
+        shell->prompts.answer(archive);
+        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(2));
+        window().Load1Click();
+        window().show();
+    }
+
+    dm::TForm1& window() { return *shell->window; }
+    dm::SidePanel& panel() { return window().sidePanel(); }
+    dm::LevelBlock& tiles() { return window().session().Level->levelBlock; }
+
+    void clickAt(int x, int y) { press(window().clientArea(), {x, y}); }
+    void clickTile(int x, int y) { clickAt(200 + 12 * x + 6, 6 + 12 * (63 - y) + 6); }
+
+    std::unique_ptr<dm::CurrentLevel> stored() const {
+        auto level = std::make_unique<dm::CurrentLevel>();
+        level->archivePath = archive;
+        EXPECT_TRUE(dm::readArchiveDirectory(archive, level->directory).ok());
+        EXPECT_TRUE(dm::openLevel(*level, 2).status.ok());
+        return level;
+    }
+
+    dm::test::Installation installation;
+    std::string archive;
+    std::unique_ptr<dm::test::Shell> shell;
+};
+
+TEST_F(TerrainWindow, PaintedRampFlagsAndHeightsAreSavedIntoTheArchive) {
+    panel().CheckBox2().setChecked(true);
+    panel().Button3Click(); // South
+    clickTile(3, 60);
+    panel().CheckBox2().setChecked(false);
+    panel().CheckBox8().setChecked(true);
+    panel().FlagBox(6).setChecked(true);
+    panel().CheckBox10().setChecked(true);
+    panel().Edit8().setText("-1");
+    clickTile(4, 60);
+    clickTile(5, 60);
+    EXPECT_EQ(panel().Label1().text(), "X:5");
+
+    // The map shows the slope and the two tiles at height 15 around the selection.
+    const dm::RgbSurface& map = window().session().MapImage;
+    EXPECT_EQ(map.pixel(12 * 3 + 5, 12 * 3 + 5), (dm::Rgb{0, 0, 31}));
+    EXPECT_EQ(map.pixel(12 * 4 + 5, 12 * 3 + 5), (dm::Rgb{15, 240, 0}));
+    EXPECT_EQ(map.pixel(12 * 5, 12 * 3), (dm::Rgb{255, 0, 0}));
+
+    window().Save1Click();
+    EXPECT_TRUE(shell->prompts.messages().empty());
+    const auto saved = stored();
+    const dm::LevelBlock& level = saved->levelBlock;
+    EXPECT_EQ(level.tile(3, 60, TileWord::TileType), 7u);
+    EXPECT_EQ(level.tile(3, 60, TileWord::FloorHeight), 1u);
+    for (int x : {4, 5}) {
+        EXPECT_EQ(level.tile(x, 60, TileWord::TileType), 1u) << x;
+        EXPECT_EQ(level.tile(x, 60, TileWord::FloorHeight), 15u) << x;
+        EXPECT_EQ(dm::tileFlags(level, {x, 60}), (dm::TileFlags{false, false, true, false})) << x;
+    }
+    EXPECT_EQ(level.tile(6, 60, TileWord::FloorHeight), 1u);
+    EXPECT_EQ(level, tiles());
+}
+
+TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
+    panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    clickAt(100, 140 + 70); // the second picture: slot 1
+    ASSERT_TRUE(panel().Button12().isEnabled());
+    panel().Button12().click();
+    dm::TForm10& dialog = panel().Form10();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(window().isEnabled());
+    // Three textures: the list cannot scroll and its fourth place stays empty.
+    EXPECT_EQ(dialog.ScrollBar1().maximum(), 0);
+    EXPECT_EQ(dialog.Label(4).text(), "");
+    press(dialog, {100, 20 + 128 + 10});
+    dialog.Button1().click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(window().isEnabled());
+
+    // Texture 2 is palette index 2 throughout, shown as RGB(24, 28, 32); texture 0 as (0, 4, 8).
+    const QImage shown = window().clientArea().grab().toImage();
+    EXPECT_EQ(shown.pixel(80 + 30, 140 + 64 + 30), qRgb(24, 28, 32));
+    EXPECT_EQ(shown.pixel(80 + 30, 140 + 30), qRgb(0, 4, 8));
+    EXPECT_EQ(shown.pixel(80, 140 + 64), qRgb(255, 0, 0));
+
+    window().Save1Click();
+    dm::TextureMapBlock expected = dm::fixtures::textureMapInOrder();
+    expected.setTextureSlot(1, 2);
+    EXPECT_EQ(stored()->textureMap, expected);
+}
+
+TEST_F(TerrainWindow, ANarrowerWindowScrollsTheMapFurther) {
+    window().resize(490 - 2 * dm::TForm1::FrameBorder, window().height());
+    EXPECT_EQ(panel().ScrollBar2().maximum(), 43);
+    EXPECT_EQ(panel().Panel3().x(), 464);
+    EXPECT_EQ(panel().ScrollBar1().maximum(), 32);
+    panel().ScrollBar2().setValue(43);
+    clickAt(583, 100);
+    EXPECT_EQ(panel().Label1().text(), "X:74"); // beyond the map: nothing to edit
+    EXPECT_FALSE(panel().Edit8().isEnabled());
+}
+
+} // namespace
