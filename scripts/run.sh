@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the packages, builds the Release configuration in build/, generates the demo game data
-# and lays out a ready demo installation in build/demo/:
+# Sets up the packages, builds the Release configuration in build/, generates the demo game data,
+# lays out a ready demo installation in build/demo/ and starts the editor there with level 0 of the
+# demo archive open. Without a display it says so and shows how to go on, and ends with status 0.
 #
 #   build/demo/delvemark, build/demo/lexipak        the editor and the string tool, side by side
 #   build/demo/lvstuff.dat, wall1f3.bmp, wall1h4.bmp  the new-level template and the start pictures
@@ -39,11 +40,7 @@ fi
 bash scripts/setup.sh xvfb xauth
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
-targets=(make-demo-data lexipak)
-build_targets=$(cmake --build "$build_dir" --target help)
-if grep -qx '\.\.\. delvemark' <<<"$build_targets"; then
-    targets+=(delvemark)
-fi
+targets=(make-demo-data lexipak delvemark)
 cmake --build "$build_dir" -j2 --target "${targets[@]}"
 
 generator_options=()
@@ -89,31 +86,33 @@ print_layout() {
 
 print_inspection_hints() {
     echo
-    if [ -x "$demo_dir/delvemark" ]; then
-        echo "Levels of the demo archive:"
-        local levels
-        levels=$("$demo_dir/delvemark" --levels "$data_dir/lev.ark")
-        grep -v '(Unused)' <<<"$levels" | sed 's/^/  /'
-        echo "  and $(grep -c '(Unused)' <<<"$levels") empty slots for new levels"
-        echo
-        echo "Inspect it further with:"
-        echo "  $demo_dir/delvemark --levels $data_dir/lev.ark"
-        echo "  $demo_dir/delvemark --render $data_dir/lev.ark 0 $demo_dir/level0.png"
-        echo "Start the editor with:"
-        echo "  $demo_dir/delvemark"
-    else
-        echo "The editor is not built yet; the data and the name lists are ready for it."
-        echo "  $demo_dir/lexipak $data_dir/strings.pak $demo_dir/strings.txt /E   extracts every text"
-    fi
+    echo "Levels of the demo archive:"
+    local levels
+    levels=$("$demo_dir/delvemark" --levels "$data_dir/lev.ark")
+    grep -v '(Unused)' <<<"$levels" | sed 's/^/  /'
+    echo "  and $(grep -c '(Unused)' <<<"$levels") empty slots for new levels"
+    echo
+    echo "Inspect it further without a window:"
+    echo "  $demo_dir/delvemark --levels $data_dir/lev.ark"
+    echo "  $demo_dir/delvemark --render $data_dir/lev.ark 0 $demo_dir/level0.png"
 }
 
 start_editor() {
-    cd "$demo_dir"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-        exec xvfb-run -a ./delvemark
+        echo
+        echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the editor window cannot"
+        echo "open here. The demo installation is ready; to go on, either"
+        echo "  - run this again in a desktop session:  bash scripts/run.sh"
+        echo "  - run it on a virtual display:         xvfb-run -a bash scripts/run.sh"
+        echo "  - or use the commands above, which need no display."
+        return 0
     fi
-    exec ./delvemark
+    echo
+    echo "Starting the editor on level 0 of $data_dir/lev.ark"
+    cd "$demo_dir"
+    exec ./delvemark "$data_dir/lev.ark" 0
 }
 
 print_layout
 print_inspection_hints
+start_editor
