@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -92,6 +93,9 @@ struct BmpCase {
     std::int32_t minHeight;
     std::int32_t maxWidth;
     std::int32_t maxHeight;
+
+    // Names the case in test listings by its file rather than by its raw bytes.
+    friend void PrintTo(const BmpCase& bmp, std::ostream* out) { *out << bmp.file; }
 };
 
 class StartPicture : public testing::TestWithParam<BmpCase> {};
