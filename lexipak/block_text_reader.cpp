@@ -4,6 +4,7 @@
 #include "lexipak/numeric_value.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace lexipak {
 namespace {
@@ -21,9 +22,9 @@ std::string trimTrailingBlanks(std::string text) {
     return text;
 }
 
-bool endsWithMarker(const std::string& text) {
-    const std::string trimmed = trimTrailingBlanks(text);
-    return !trimmed.empty() && trimmed.back() == endMarker;
+bool endsWithMarker(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last != std::string_view::npos && text[last] == endMarker;
 }
 
 // Among keys whose value is 0, only "0" itself numbers a string.
@@ -128,12 +129,17 @@ std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block,
                        assembleBlock(block.offsets.size(), block.offsets, block.data)};
 }
 
+// Only the line just added can end the string: the line feeds between the lines are no blanks,
+// so the text before it never ends with the marker once its own line did not.
 std::string BlockTextReader::readStringText(std::string text) {
-    while (!endsWithMarker(text)) {
+    bool ended = endsWithMarker(text);
+    while (!ended) {
         const auto next = lines_.next();
         if (!next)
             break;
-        text += '\n' + *next;
+        ended = endsWithMarker(*next);
+        text += '\n';
+        text += *next;
     }
     return text;
 }

@@ -116,6 +116,18 @@ TEST_F(BlockReading, StringsRunOverLinesUpToTheMarkerAndKeepExtraBlanks) {
     EXPECT_TRUE(output_.str().empty());
 }
 
+// A string whose end marker comes many lines later is put together in one pass over its lines;
+// checking the whole text so far after each line used to take time and memory growing with the
+// square of the lines.
+TEST_F(BlockReading, AStringOverTwoHundredThousandLinesIsPutTogetherWhole) {
+    const std::string lineFeeds(200000, '\n');
+    read("Block Nr: 0\nID: 1\nNr of Strings: 1\n0:  a" + lineFeeds + "end|\n",
+         dm::fixtures::buildStringPack({{"a\nend"}}));
+    const ParsedBlock parsed = reader_->parseBlockText();
+    EXPECT_EQ(parsed.status, BlockStatus::complete);
+    EXPECT_EQ(parsed.bytes, block({"a" + lineFeeds + "end|"}));
+}
+
 TEST_F(BlockReading, SkipsStringNumbersOutsideTheCountWithTheirLines) {
     read("Block Nr: 0\r\nID: 1\r\nNr of Strings: 1\r\n"
          "5:  b\r\nb|\r\n-1:  b|\r\n0:  a|\r\n");
