@@ -1,0 +1,35 @@
+// The string pack loader with block decoding on arbitrary strings.pak bytes: the whole /E
+// extraction through the tool's entry, then every block decoded directly, also in packs whose
+// blocks are out of place (which /E refuses). Checked besides the sanitizers: a block gives at most
+// its string count of strings, each ending with the end marker.
+
+#include "lexipak/huffman.h"
+#include "lexipak/lexipak.h"
+#include "lexipak/string_pack.h"
+#include "support/scratch_files.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string packPath = dm::fuzz::writeScratchFile("strings.pak", {data, size});
+    const std::string textPath = (dm::fuzz::scratchDirectory() / "strings.txt").string();
+    std::ostringstream console;
+    lexipak::runLexipak(std::vector<std::string>{packPath, textPath, "/E"}, console);
+
+    const lexipak::LoadResult loaded =
+        lexipak::loadStringPack(std::vector<std::uint8_t>(data, data + size));
+    if (!loaded.pack)
+        return 0;
+    for (std::size_t k = 0; k < loaded.pack->directory.size(); ++k) {
+        const lexipak::DecodedBlock block =
+            lexipak::decodeBlock(*loaded.pack, lexipak::readBlockBytes(*loaded.pack, k));
+        if (block.strings.size() > block.stringCount)
+            std::abort();
+        for (const std::string& text : block.strings)
+            if (text.empty() || text.back() != lexipak::endMarker)
+                std::abort();
+    }
+    return 0;
+}
