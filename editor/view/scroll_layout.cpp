@@ -8,8 +8,6 @@ constexpr int kFullWidth = 610;
 constexpr int kFullHeight = 460;
 constexpr int kMapArea = 384;
 constexpr int kTileSize = 12;
-// Half the map's 64 tiles are in view at full size.
-constexpr int kFullScroll = 32;
 
 struct Side {
     int position;
@@ -21,9 +19,9 @@ struct Side {
 // smaller than `full`.
 Side sideFor(int size, int full, int fullPosition, int positionMargin, int lengthMargin) {
     if (size >= full)
-        return {fullPosition, kMapArea, kFullScroll};
+        return {fullPosition, kMapArea, kFullSizeScroll};
     return {size - positionMargin, size - lengthMargin,
-            kFullScroll + (full - size) / kTileSize + 1};
+            kFullSizeScroll + (full - size) / kTileSize + 1};
 }
 
 } // namespace

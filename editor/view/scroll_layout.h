@@ -5,6 +5,10 @@
 
 namespace dm {
 
+// Tiles the map scrolls in each direction while the window has at least its design size: half of
+// the 64, since 32 are in view.
+inline constexpr int kFullSizeScroll = 32;
+
 struct ScrollLayout {
     int panel3Left = 0;       // the panel of ScrollBar1, right of the map
     int panel2Top = 0;        // the panel of ScrollBar2, below the map

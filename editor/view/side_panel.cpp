@@ -20,7 +20,6 @@ namespace dm {
 namespace {
 
 constexpr int kScrollBarThickness = 17;
-constexpr int kFullScroll = 32;
 constexpr std::array<const char*, 4> kModeNames{"Terrain", "Objects", "Textures", "Doors"};
 constexpr std::array<const char*, 4> kFlagCaptions{"Special Light Feature", "Unk 1",
                                                    "Magic Not Allowed", "Door bit"};
@@ -90,7 +89,7 @@ void SidePanel::createTerrainControls() {
 
 void SidePanel::createScrollBars() {
     const MapView& view = data_.view;
-    const int mapSide = kFullScroll * view.TileSize;
+    const int mapSide = kFullSizeScroll * view.TileSize;
     panel3_ = placed<QFrame>(clientArea_, view.MapOrigin.x + mapSide, view.MapOrigin.y,
                              kScrollBarThickness, mapSide);
     scrollBar1_ = placed<QScrollBar>(*panel3_, 0, 0, kScrollBarThickness, mapSide, Qt::Vertical);
@@ -98,7 +97,7 @@ void SidePanel::createScrollBars() {
                              kScrollBarThickness);
     scrollBar2_ = placed<QScrollBar>(*panel2_, 0, 0, mapSide, kScrollBarThickness, Qt::Horizontal);
     for (QScrollBar* bar : {scrollBar1_, scrollBar2_})
-        bar->setRange(0, kFullScroll);
+        bar->setRange(0, kFullSizeScroll);
 }
 
 void SidePanel::createStripControls() {
