@@ -62,9 +62,7 @@ SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea
     createStripControls();
     form10_ = new TForm10({data_.pictures, data_.level.textureMap, data_.view},
                           std::move(pickerImage), mainWindow);
-    for (int g = 0; g < kPanelGroupCount; ++g)
-        for (QWidget* control : groups_[static_cast<std::size_t>(g)])
-            control->setVisible(isShownIn(static_cast<PanelGroup>(g), data_.view.EditMode));
+    showControlsOf(data_.view.EditMode);
     connectHandlers();
 }
 
@@ -177,9 +175,7 @@ void SidePanel::applyMapClick(const WindowClick& click) {
 void SidePanel::ComboBox1Change() {
     const auto mode = static_cast<EditingMode>(comboBox1_->currentIndex());
     const ModeChange change = changeMode(data_.view, mode);
-    for (int g = 0; g < kPanelGroupCount; ++g)
-        for (QWidget* control : groups_[static_cast<std::size_t>(g)])
-            control->setVisible(isShownIn(static_cast<PanelGroup>(g), mode));
+    showControlsOf(mode);
     if (change.disableChangeButton)
         button12_->setEnabled(false);
     if (change.stripLast) {
@@ -242,6 +238,12 @@ void SidePanel::Button12Click() {
     form10_->show();
     form10_->raise();
     form10_->activateWindow();
+}
+
+void SidePanel::showControlsOf(EditingMode mode) {
+    for (int g = 0; g < kPanelGroupCount; ++g)
+        for (QWidget* control : groups_[static_cast<std::size_t>(g)])
+            control->setVisible(isShownIn(static_cast<PanelGroup>(g), mode));
 }
 
 void SidePanel::showSlotLabels(const SlotLabels& labels) {

@@ -88,6 +88,7 @@ class SidePanel : public QObject {
     void connectHandlers();
     TerrainChoices terrainChoices() const;
     void applyMapClick(const WindowClick& click);
+    void showControlsOf(EditingMode mode);
     void showSlotLabels(const SlotLabels& labels);
     void redrawMap();
     void redrawStrip();
