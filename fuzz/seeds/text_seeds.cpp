@@ -71,6 +71,12 @@ void writePackSeeds(SeedWriter& seeds, const std::vector<std::uint8_t>& demoPack
         "Number of Blocks: 2\r\nBlock Nr: 0\r\nID: 9\r\nNr of Strings: 0\r\n"
         "Block Nr: 1\r\nID: 10\r\nNr of Strings: 3\r\n2:  last|\r\n0:  first\nsecond line|\r\n"
         "1:    blanks kept|  after\r\n");
+    std::string longStrings =
+        "Number of Blocks: 1\r\nBlock Nr: 2\r\nID: 5\r\nNr of Strings: 2\r\n0:  a";
+    for (int line = 0; line < 3000; ++line)
+        longStrings += "\r\n";
+    seeds.add(kPackTextTarget, "strings-over-many-lines",
+              longStrings + "end|\r\n1:  no marker\r\n\r\n");
 }
 
 } // namespace

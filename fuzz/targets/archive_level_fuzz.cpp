@@ -1,17 +1,22 @@
-// The archive directory and a level's blocks on arbitrary archive bytes: readArchiveDirectory,
-// then openLevel (and so loadLevelBlocks) on every level the directory offers. The state in memory
+// The archive directory and a level's blocks on arbitrary archive bytes, the way Load File goes:
+// readArchiveDirectory, the Choose Level lines, then openLevel (and so loadLevelBlocks) on the
+// level of every line. The state in memory
 // starts filled with a pattern, as if another archive were open. Checked besides the sanitizers:
 // a refusal leaves the whole state as it was, and a level that opens can be written back without
 // touching the directory.
 
 #include "archive/level_group_checks.h"
 #include "archive/read_archive_directory.h"
+#include "level/choose_level_list.h"
 #include "level/current_level.h"
 #include "support/scratch_files.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,16 +74,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const std::int32_t levels = dm::listedLevelCount(current->directory.blockCount());
-    for (std::int32_t level = 0; level < levels; ++level) {
+    const std::vector<std::string> lines = dm::chooseLevelLines(current->directory);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const std::optional<std::int32_t> level = dm::levelNumberOfLine(lines[line]);
+        if (level != static_cast<std::int32_t>(line))
+            std::abort(); // a line that does not lead back to its level
         *before = *current;
-        const dm::LevelOpening opening = dm::openLevel(*current, level);
+        const dm::LevelOpening opening = dm::openLevel(*current, *level);
         if (!opening.status.ok()) {
             if (!sameState(*current, *before))
                 std::abort(); // a refused level changed the state in memory
             continue;
         }
-        if (!dm::levelWriteProblem(current->directory, level, current->buffers()).empty())
+        if (!dm::levelWriteProblem(current->directory, *level, current->buffers()).empty())
             std::abort(); // a level that opened cannot be saved again
     }
     return 0;
