@@ -3,6 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// The font library that the toolkit loads keeps a few blocks of its parsed configuration without a
+// pointer to them; whether the leak checker notices depends on stale copies of those pointers on
+// the stack. Those blocks are the library's, not the editor's, so the leak checker leaves them out
+// in every program that shows widgets.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace dm::test {
 namespace {
 
