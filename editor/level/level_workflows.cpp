@@ -162,7 +162,7 @@ bool saveLevelAs(CurrentLevel& current, Prompts& prompts, const std::string& sav
         return false;
     const auto level = parseWholeNumber(*answer);
     if (!level) {
-        prompts.showError(notAWholeNumberMessage(*answer));
+        prompts.showMessage(notAWholeNumberMessage(*answer));
         return false;
     }
     if (*level < 0) {
