@@ -4,13 +4,13 @@
 
 #include "archive/block_decoder.h"
 #include "archive/read_archive_directory.h"
+#include "demo_data_files.h"
 #include "fixtures/level/block_encoder.h"
 #include "fixtures/level/test_directory.h"
 #include "level/current_level.h"
 #include "level/object_lists.h"
 #include "level_consistency.h"
 #include "levels/demo_levels.h"
-#include "process_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // The generator as a program: the same bytes on every run, a user's archive kept when asked,
 // and a usage message for arguments it does not take.
 
+#include "demo_data_files.h"
 #include "fixtures/level/test_directory.h"
-#include "process_run.h"
+#include "fixtures/process/program_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ const std::vector<std::string> kFiles = {"pals.dat", "T64.TR",      "doors.gr", 
 
 TEST(DemoGenerator, WritesTheSameBytesOnEveryRun) {
     const auto directory = dm::fixtures::freshTestDirectory("demo_again") / "data";
-    ASSERT_EQ(dm::test::runProgram(MAKE_DEMO_DATA, {directory.string()}), 0);
+    ASSERT_EQ(dm::fixtures::runProgram(MAKE_DEMO_DATA, {directory.string()}).status, 0);
     for (const std::string& file : kFiles)
         EXPECT_EQ(dm::fixtures::readFileBytes(directory / file),
                   dm::fixtures::readFileBytes(dm::test::demoData(file)))
@@ -24,7 +25,8 @@ TEST(DemoGenerator, KeepsAnExistingArchiveWhenAskedTo) {
     const auto directory = dm::fixtures::freshTestDirectory("demo_keep");
     const std::vector<std::uint8_t> edited = {'e', 'd', 'i', 't', 'e', 'd'};
     dm::fixtures::writeFileBytes(directory / "lev.ark", edited);
-    ASSERT_EQ(dm::test::runProgram(MAKE_DEMO_DATA, {directory.string(), "--keep-archive"}), 0);
+    ASSERT_EQ(
+        dm::fixtures::runProgram(MAKE_DEMO_DATA, {directory.string(), "--keep-archive"}).status, 0);
     EXPECT_EQ(dm::fixtures::readFileBytes(directory / "lev.ark"), edited);
     EXPECT_EQ(dm::fixtures::readFileBytes(directory / "T64.TR"),
               dm::fixtures::readFileBytes(dm::test::demoData("T64.TR")));
@@ -33,7 +35,7 @@ TEST(DemoGenerator, KeepsAnExistingArchiveWhenAskedTo) {
 TEST(DemoGenerator, RefusesArgumentsItDoesNotKnow) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, {"--sheets"}, {"a", "b"}, {"a", "--unknown"}})
-        EXPECT_EQ(dm::test::runProgram(MAKE_DEMO_DATA, arguments), 2)
+        EXPECT_EQ(dm::fixtures::runProgram(MAKE_DEMO_DATA, arguments).status, 2)
             << arguments.size() << " arguments";
 }
 

@@ -4,8 +4,8 @@
 
 #include "common/little_endian.h"
 #include "common/scripted_prompts.h"
+#include "demo_data_files.h"
 #include "fixtures/level/test_directory.h"
-#include "process_run.h"
 #include "resources/door_images.h"
 #include "resources/palette.h"
 #include "resources/texture_images.h"

@@ -2,8 +2,9 @@
 // texts, packing the unchanged text gives the same pack back, and the four name lists made the
 // way Update Strings makes them carry the expected names.
 
+#include "demo_data_files.h"
 #include "fixtures/level/test_directory.h"
-#include "process_run.h"
+#include "fixtures/process/program_run.h"
 #include "resources/name_list_files.h"
 #include "resources/name_lists.h"
 #include "texts/demo_names.h"
@@ -76,7 +77,9 @@ TEST(DemoStrings, ExtractingEveryBlockGivesTheGeneratedTexts) {
     const auto directory = dm::fixtures::freshTestDirectory("demo_extract");
     const auto pack = copyOfPack(directory);
     ASSERT_EQ(
-        dm::test::runProgram(LEXIPAK, {pack.string(), (directory / "all.txt").string(), "/E"}), 0);
+        dm::fixtures::runProgram(LEXIPAK, {pack.string(), (directory / "all.txt").string(), "/E"})
+            .status,
+        0);
     const std::vector<ExtractedBlock> extracted = parseExtraction(readText(directory / "all.txt"));
     const std::vector<ExtractedBlock> expected = expectedBlocks();
     ASSERT_EQ(extracted.size(), expected.size());
@@ -88,10 +91,10 @@ TEST(DemoStrings, PackingTheUnchangedTextGivesTheSameStringsAndPack) {
     const auto directory = dm::fixtures::freshTestDirectory("demo_repack");
     const auto pack = copyOfPack(directory);
     const auto text = (directory / "all.txt").string();
-    ASSERT_EQ(dm::test::runProgram(LEXIPAK, {pack.string(), text, "/E"}), 0);
+    ASSERT_EQ(dm::fixtures::runProgram(LEXIPAK, {pack.string(), text, "/E"}).status, 0);
     const std::string before = readText(text);
-    ASSERT_EQ(dm::test::runProgram(LEXIPAK, {pack.string(), text, "/P"}), 0);
-    ASSERT_EQ(dm::test::runProgram(LEXIPAK, {pack.string(), text, "/E"}), 0);
+    ASSERT_EQ(dm::fixtures::runProgram(LEXIPAK, {pack.string(), text, "/P"}).status, 0);
+    ASSERT_EQ(dm::fixtures::runProgram(LEXIPAK, {pack.string(), text, "/E"}).status, 0);
     EXPECT_EQ(readText(text), before);
     EXPECT_EQ(dm::fixtures::readFileBytes(pack),
               dm::fixtures::readFileBytes(dm::test::demoData("strings.pak")));
@@ -114,9 +117,11 @@ TEST(DemoStrings, NameListsMadeAsUpdateStringsMakesThemHoldTheExpectedNames) {
     for (const dm::NameListFile& list : dm::nameListFiles()) {
         const auto listPath = dm::nameListPath(directory.string() + "/", list.FileName);
         std::filesystem::remove(listPath);
-        ASSERT_EQ(dm::test::runProgram(LEXIPAK, dm::updateStringsArguments(
-                                                    pack.string(), directory.string() + "/", list)),
-                  0);
+        ASSERT_EQ(
+            dm::fixtures::runProgram(
+                LEXIPAK, dm::updateStringsArguments(pack.string(), directory.string() + "/", list))
+                .status,
+            0);
     }
     auto lists = std::make_unique<dm::NameLists>();
     const dm::Status loaded = dm::loadNameLists(directory.string(), *lists);

@@ -3,39 +3,18 @@
 #include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
+#include "fixtures/process/program_run.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
 using dm::fixtures::ArchiveBuilder;
 
-struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ProgramRun runDelvemark(const std::filesystem::path& scratch, const std::string& arguments) {
-    const auto errFile = scratch / "stderr.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                std::string(DELVEMARK_PROGRAM) + "' " + arguments + " 2>'" +
-                                errFile.string() + "'";
-    ProgramRun run{-1, {}, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto err = dm::fixtures::readFileBytes(errFile);
-    run.err.assign(err.begin(), err.end());
-    return run;
+// The headless commands need no display, so the program runs without one.
+dm::fixtures::ProgramRun runDelvemark(const std::vector<std::string>& arguments) {
+    return dm::fixtures::runProgram(DELVEMARK_PROGRAM, arguments,
+                                    {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}});
 }
 
 class DelvemarkHeadless : public ::testing::Test {
@@ -57,7 +36,7 @@ class DelvemarkHeadless : public ::testing::Test {
 };
 
 TEST_F(DelvemarkHeadless, ListsLevelsWithoutADisplay) {
-    const ProgramRun run = runDelvemark(scratch, "--levels '" + archive + "'");
+    const dm::fixtures::ProgramRun run = runDelvemark({"--levels", archive});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("0   (Unused)\n1   (Unused)\n")) << run.out;
     EXPECT_NE(run.out.find("\n2    (Compressed)\n3   (Unused)\n"), std::string::npos);
@@ -65,12 +44,12 @@ TEST_F(DelvemarkHeadless, ListsLevelsWithoutADisplay) {
 }
 
 TEST_F(DelvemarkHeadless, CopiesALevelAndReportsRefusalsOnStandardError) {
-    ProgramRun run = runDelvemark(scratch, "--copy-level '" + archive + "' 2 '" + archive + "' 9");
+    dm::fixtures::ProgramRun run = runDelvemark({"--copy-level", archive, "2", archive, "9"});
     EXPECT_EQ(run.status, 0) << run.err;
-    run = runDelvemark(scratch, "--levels '" + archive + "'");
+    run = runDelvemark({"--levels", archive});
     EXPECT_NE(run.out.find("\n9\n"), std::string::npos);
 
-    run = runDelvemark(scratch, "--copy-level '" + archive + "' 2 '" + archive + "' 80");
+    run = runDelvemark({"--copy-level", archive, "2", archive, "80"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Not enough blocks in file!\n");
     EXPECT_TRUE(run.out.empty());
