@@ -1,8 +1,9 @@
 #include "level_blocks_io.h"
 
-#include "archive_file.h"
+#include "archive_read_message.h"
 #include "block_decoder.h"
 #include "block_placement.h"
+#include "common/file_reader.h"
 #include "common/safe_file.h"
 #include "level_group_checks.h"
 
@@ -24,7 +25,7 @@ struct StagedGroup {
 };
 
 // Reads a block as stored into a zeroed buffer and decodes up to `outLen` bytes of it.
-void readDecoded(ArchiveFile& file, const ArkDirectory& directory, std::int32_t block,
+void readDecoded(FileReader& file, const ArkDirectory& directory, std::int32_t block,
                  std::size_t outLen, UnpackedBuffer& unpacked) {
     std::vector<std::uint8_t> packed(
         static_cast<std::size_t>(directory.entry(BlockTable::DataSizes, block)));
@@ -34,7 +35,7 @@ void readDecoded(ArchiveFile& file, const ArkDirectory& directory, std::int32_t 
 
 // Reads one of the two blocks that the editor understands, decoding at most `decodeLimit` bytes
 // when it is stored compressed; true when it was.
-bool readKnownBlock(ArchiveFile& file, const ArkDirectory& directory, std::int32_t block,
+bool readKnownBlock(FileReader& file, const ArkDirectory& directory, std::int32_t block,
                     std::span<std::uint8_t> into, std::size_t decodeLimit,
                     UnpackedBuffer& unpacked) {
     if (!directory.isCompressed(block)) {
@@ -47,7 +48,7 @@ bool readKnownBlock(ArchiveFile& file, const ArkDirectory& directory, std::int32
 }
 
 template <std::size_t Capacity>
-void readExtraBlock(ArchiveFile& file, const ArkDirectory& directory, std::int32_t block,
+void readExtraBlock(FileReader& file, const ArkDirectory& directory, std::int32_t block,
                     ExtraBlockState<Capacity>& extra) {
     const BlockEntry entry = directory.blockEntry(block);
     extra.compressed = (entry.flags & kCompressedFlag) != 0;
@@ -91,7 +92,7 @@ Status loadLevelBlocks(const std::string& path, std::uint64_t archiveSize, std::
                        ArkDirectory& directory, const LevelGroupBuffers& into) {
     if (std::string problem = levelLoadProblem(directory, level, archiveSize); !problem.empty())
         return Status::failure(archiveReadMessage(path, problem));
-    ArchiveFile file(path);
+    FileReader file(path);
     if (!file.ok())
         return Status::failure(archiveReadMessage(path, file.reason()));
 

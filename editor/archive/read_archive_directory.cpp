@@ -1,6 +1,7 @@
 #include "read_archive_directory.h"
 
-#include "archive_file.h"
+#include "archive_read_message.h"
+#include "common/file_reader.h"
 #include "common/little_endian.h"
 
 #include <vector>
@@ -8,7 +9,7 @@
 namespace dm {
 
 Status readArchiveDirectory(const std::string& path, ArkDirectory& directory) {
-    ArchiveFile file(path);
+    FileReader file(path);
     if (!file.ok())
         return Status::failure(archiveReadMessage(path, file.reason()));
 

@@ -1,6 +1,6 @@
 #include "current_level.h"
 
-#include "archive/archive_file.h"
+#include "archive/archive_read_message.h"
 #include "archive/block_placement.h"
 #include "archive/level_blocks_io.h"
 #include "common/safe_file.h"

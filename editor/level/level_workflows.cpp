@@ -1,6 +1,6 @@
 #include "level_workflows.h"
 
-#include "archive/archive_file.h"
+#include "archive/archive_read_message.h"
 #include "archive/block_placement.h"
 #include "archive/level_blocks_io.h"
 #include "archive/read_archive_directory.h"

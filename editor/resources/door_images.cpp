@@ -1,7 +1,7 @@
 #include "door_images.h"
 
+#include "common/file_reader.h"
 #include "common/little_endian.h"
-#include "positioned_reader.h"
 #include "table_limit.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ std::optional<std::string> bitmapFault(const std::array<std::uint8_t, 3>& header
 } // namespace
 
 void loadDoorBitmaps(const std::string& path, DoorImages& doors, Prompts& prompts) {
-    PositionedReader file(path);
+    FileReader file(path);
     file.readAt(0, doors.Header);
     if (doors.Header[0] != FileFormat) {
         prompts.showMessage("Wrong File Format: " + path);

@@ -1,7 +1,7 @@
 #include "texture_images.h"
 
+#include "common/file_reader.h"
 #include "common/little_endian.h"
-#include "positioned_reader.h"
 #include "table_limit.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ constexpr std::size_t FirstOffsetAt = 4;
 } // namespace
 
 void loadTextures(const std::string& path, TextureImages& textures, Prompts& prompts) {
-    PositionedReader file(path);
+    FileReader file(path);
     file.readAt(0, textures.Header);
     if (textures.Header[SizeByte] != TextureImages::Side) {
         prompts.showMessage("Wrong Texture size in: " + path);

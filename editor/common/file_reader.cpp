@@ -1,4 +1,4 @@
-#include "archive_file.h"
+#include "file_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 
 namespace dm {
 
-ArchiveFile::ArchiveFile(const std::string& path) {
+FileReader::FileReader(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         reason_ = "it is a directory";
@@ -28,7 +28,7 @@ ArchiveFile::ArchiveFile(const std::string& path) {
     opened_ = true;
 }
 
-std::size_t ArchiveFile::readAt(std::uint64_t offset, std::span<std::uint8_t> destination) {
+std::size_t FileReader::readAt(std::uint64_t offset, std::span<std::uint8_t> destination) {
     if (!opened_ || offset >= size_)
         return 0;
     const auto count =
@@ -37,10 +37,6 @@ std::size_t ArchiveFile::readAt(std::uint64_t offset, std::span<std::uint8_t> de
     in_.seekg(static_cast<std::streamoff>(offset));
     in_.read(reinterpret_cast<char*>(destination.data()), static_cast<std::streamsize>(count));
     return static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
-}
-
-std::string archiveReadMessage(const std::string& path, const std::string& reason) {
-    return "Cannot read \"" + path + "\": " + reason + ".";
 }
 
 } // namespace dm

@@ -1,6 +1,6 @@
 #pragma once
-// Reading pieces of an archive file. The archive is opened for reading only, so a write-protected
-// archive can still be viewed.
+// Reading pieces of a binary file at given offsets. The file is opened for reading only, so a
+// write-protected file can still be read.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +11,10 @@
 
 namespace dm {
 
-class ArchiveFile {
+class FileReader {
   public:
     // Opens the file; ok() tells whether that worked, reason() why not.
-    explicit ArchiveFile(const std::string& path);
+    explicit FileReader(const std::string& path);
 
     bool ok() const { return opened_; }
     const std::string& reason() const { return reason_; }
@@ -31,8 +31,5 @@ class ArchiveFile {
     std::string reason_;
     std::uint64_t size_ = 0;
 };
-
-// "Cannot read "<path>": <reason>." — the one form of every refusal to read an archive.
-std::string archiveReadMessage(const std::string& path, const std::string& reason);
 
 } // namespace dm
