@@ -49,6 +49,7 @@ run_target() {
     local corpus="$build_dir/fuzz-corpus/$name"
     local artifacts="$build_dir/fuzz-artifacts/$name"
     mkdir -p "$corpus" "$artifacts" "$seeds/$name"
+    rm -f "$logs/$name.status"
     local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                 -artifact_prefix="$artifacts/")
     [ -f "fuzz/dictionaries/$name.dict" ] && args+=(-dict="fuzz/dictionaries/$name.dict")
@@ -72,7 +73,7 @@ finding_in() {
     elif grep -q "ALARM: working on the last Unit" "$log"; then echo "hang (over 10 s on one input)"
     elif grep -q "out-of-memory" "$log"; then echo "out of memory"
     elif grep -q "deadly signal" "$log"; then echo "crash"
-    elif [ "$status" -ne 0 ]; then echo "exit status $status"
+    elif [ "$status" != 0 ]; then echo "exit status $status"
     fi
 }
 
@@ -93,7 +94,7 @@ failed=0
 printf '%-22s %14s  %s\n' target executions outcome
 for name in "${targets[@]}"; do
     log="$logs/$name.log"
-    status=$(cat "$logs/$name.status")
+    status=$(cat "$logs/$name.status" 2>/dev/null || echo unknown)
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     finding=$(finding_in "$log" "$status")
     if [ -z "$finding" ]; then
