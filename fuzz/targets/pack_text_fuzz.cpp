@@ -8,6 +8,7 @@
 #include "support/scratch_files.h"
 #include "support/text_pack.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
