@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "settings_dialog.h"
 #include "ui/detached_launcher.h"
@@ -37,6 +38,7 @@ class ClientArea : public QWidget {
     ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {}
 
     SidePanel* panel = nullptr;
+    HistoryCommands* history = nullptr;
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -52,6 +54,8 @@ class ClientArea : public QWidget {
         const QPoint at = event->position().toPoint();
         if (panel)
             panel->FormMouseDown(at.x(), at.y());
+        if (history)
+            history->levelEdited(); // a terrain click is one step, whatever it changed
     }
 
   private:
@@ -75,8 +79,8 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
       launcher_(services.launcher ? *services.launcher : *ownLauncher_),
       chooser_(services.chooser ? *services.chooser : *new TForm2(this)),
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)) {
-    setWindowTitle(QStringLiteral("Delvemark"));
     setCentralWidget(clientArea_);
+    history_ = new HistoryCommands(*session_->Level, prompts_, *this, [this] { levelReplaced(); });
     createMenus();
     createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);
@@ -108,6 +112,8 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     comboBox2_->setGeometry(8, 372, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
+    static_cast<ClientArea*>(clientArea_)->history = history_;
+    connect(&sidePanel_->Form10(), &QDialog::accepted, history_, [this] { history_->levelEdited(); });
 }
 
 TForm1::~TForm1() = default;
@@ -126,6 +132,10 @@ void TForm1::createMenus() {
     file->addAction(QStringLiteral("Exit"), this, [this] { Exit1Click(); });
     for (QAction* laterOn : {reload1_, save1_, saveAs1_})
         laterOn->setEnabled(false);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    history_->addTo(*edit);
+    edit->addSeparator();
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
@@ -165,6 +175,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
         renderMapImage();
     if (result.renderTextureStrip)
         renderTextureStrip(stripPictures(*session_), session_->View, session_->StripImage);
+    history_->workflowDone(result.levelOpened);
     clientArea_->update();
 }
 
@@ -178,6 +189,11 @@ void TForm1::renderMapImage() {
     renderMap(session_->Level->levelBlock, session_->View, session_->MapImage);
 }
 
+void TForm1::levelReplaced() {
+    renderMapImage();
+    clientArea_->update(); // the strip is drawn afresh by the paint
+}
+
 void TForm1::presentMap() {
     const Point origin = session_->View.MapOrigin;
     clientArea_->update(origin.x, origin.y, session_->MapImage.width(),
@@ -185,6 +201,8 @@ void TForm1::presentMap() {
 }
 
 void TForm1::Load1Click() {
+    if (!history_->mayDropLevel())
+        return;
     applyLoadFile(loadFile(*session_->Level, prompts_, chooser_, openDialogDirectory(*session_)));
 }
 
@@ -193,15 +211,19 @@ void TForm1::openArchiveAtStart(const StartArchive& start) {
 }
 
 void TForm1::Reload1Click() {
+    if (!history_->mayDropLevel())
+        return;
     applyWorkflow(reloadLevel(*session_->Level, prompts_));
 }
 
 void TForm1::Save1Click() {
-    saveLevel(*session_->Level, prompts_);
+    if (saveLevel(*session_->Level, prompts_))
+        history_->levelSaved();
 }
 
 void TForm1::SaveAs1Click() {
-    saveLevelAs(*session_->Level, prompts_, saveDialogDirectory(*session_));
+    if (saveLevelAs(*session_->Level, prompts_, saveDialogDirectory(*session_)))
+        history_->levelSaved(); // and the title names the target
 }
 
 void TForm1::UpdateStrings1Click() {
@@ -219,6 +241,8 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::ChangeLevel1Click() {
+    if (!history_->mayDropLevel())
+        return;
     applyWorkflow(changeLevel(*session_->Level, prompts_, chooser_));
 }
 
@@ -256,7 +280,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing is never refused; a configuration that cannot be written is reported.
+    // Refused only by Cancel (or a failed Save) in the unsaved-changes question; a configuration
+    // that cannot be written is reported.
+    if (!history_->mayDropLevel()) {
+        event->ignore();
+        return;
+    }
     if (Status saved = saveConfiguration(*session_); !saved.ok())
         prompts_.showMessage(saved.message());
     event->accept();

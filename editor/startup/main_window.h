@@ -19,6 +19,7 @@ class QComboBox;
 
 namespace dm {
 
+class HistoryCommands;
 class SidePanel;
 class TForm6;
 class TForm7;
@@ -73,6 +74,8 @@ class TForm1 : public QMainWindow {
     TForm8& Form8() { return *form8_; }
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
     SidePanel& sidePanel() { return *sidePanel_; }
+    // Undo, Redo, the title and the unsaved-changes question; levelEdited after every edit.
+    HistoryCommands& history() { return *history_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
@@ -86,6 +89,7 @@ class TForm1 : public QMainWindow {
     void applyWorkflow(const WorkflowResult& result);
     void renderMapImage();
     void presentMap();
+    void levelReplaced();
 
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<Prompts> ownPrompts_;
@@ -104,6 +108,7 @@ class TForm1 : public QMainWindow {
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
+    HistoryCommands* history_ = nullptr;
 };
 
 } // namespace dm
