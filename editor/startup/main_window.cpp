@@ -35,7 +35,11 @@ StripPictures stripPictures(const EditorSession& session) {
 // controls go to the side panel (FormMouseDown).
 class ClientArea : public QWidget {
   public:
-    ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {}
+    ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+        // A click on the map takes the keyboard from the side panel's boxes, so Ctrl+Z after a
+        // click undoes the level's edit rather than the text of a box.
+        setFocusPolicy(Qt::ClickFocus);
+    }
 
     SidePanel* panel = nullptr;
     HistoryCommands* history = nullptr;
