@@ -1,6 +1,7 @@
 // Delvemark: runs a headless command when the arguments name one, and the editor window otherwise.
 
 #include "level/headless_commands.h"
+#include "objects/objects_command.h"
 #include "program_directory.h"
 #include "start_editor.h"
 #include "view/render_command.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
             dm::runHeadlessCommand(arguments, programDirectory, std::cout, std::cerr))
         return *status;
     if (const auto status = dm::runRenderCommand(arguments, std::cout, std::cerr))
+        return *status;
+    if (const auto status =
+            dm::runObjectsCommand(arguments, programDirectory, std::cout, std::cerr))
         return *status;
     return dm::startEditor(argc, argv, programDirectory);
 }
