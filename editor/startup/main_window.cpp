@@ -4,21 +4,25 @@
 #include "choose_level_dialog.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
+#include "objects/object_panel.h"
 #include "settings_dialog.h"
 #include "ui/detached_launcher.h"
 #include "ui/qt_prompts.h"
 #include "ui/surface_image.h"
 #include "ui/text_conversion.h"
+#include "ui/whole_number.h"
 #include "update_strings.h"
 #include "view/map_renderer.h"
 #include "view/side_panel.h"
 #include "view/strip_renderer.h"
 #include "view/window_paint.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +69,17 @@ class ClientArea : public QWidget {
   private:
     EditorSession& session_;
 };
+
+// Typing into a box of the selected object merges into one step per box and object. Without a
+// readable selected object (the box's own handler reported it) nothing merges.
+std::optional<MergeKey> boxKey(const ObjectTree& tree, const std::string& box) {
+    try {
+        if (const auto selected = tree.selectedObjectIndex())
+            return MergeKey{box, *selected};
+    } catch (const InvalidWholeNumber&) {
+    }
+    return std::nullopt;
+}
 
 template <typename Service, typename Own>
 std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
@@ -113,11 +128,43 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
                                prompts_, *clientArea_, *this,
                                loadStartPicture(programDirectory + StripPictureFileName,
                                                 StripImageWidth, StripImageHeight));
+    createObjectPanel();
+    static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
+    recordEdits();
+}
+
+// Every handler that may edit the level reports to the history afterwards (its connection comes
+// after the handler's own); one that changed no byte adds no step. A map click is one step.
+void TForm1::recordEdits() {
+    static_cast<ClientArea*>(clientArea_)->history = history_;
+    const auto step = [this] { history_->levelEdited(); };
+    connect(&sidePanel_->Form10(), &QDialog::accepted, history_, step);
+    ObjectPanel& objects = *objectPanel_;
+    for (QPushButton* button : {&objects.Button2(), &objects.Button4()})
+        connect(button, &QPushButton::clicked, history_, step);
+    for (QAction* command : {&objects.DeleteObject1(), &objects.PasteObject1()})
+        connect(command, &QAction::triggered, history_, step);
+    const std::array<std::pair<QLineEdit*, const char*>, 3> boxes{
+        {{&objects.Edit4(), "owner"}, {&objects.Edit5(), "quantity"}, {&objects.Edit6(), "link"}}};
+    for (const auto& [box, name] : boxes)
+        connect(box, &QLineEdit::textChanged, history_, [this, name = std::string(name)] {
+            history_->levelEdited(boxKey(objectPanel_->tree(), name));
+        });
+}
+
+// The Objects mode and the Edit menu's object commands. A property command is added here with
+// objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
+// static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
+void TForm1::createObjectPanel() {
     comboBox2_->setGeometry(8, 372, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
-    static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
-    static_cast<ClientArea*>(clientArea_)->history = history_;
-    connect(&sidePanel_->Form10(), &QDialog::accepted, history_, [this] { history_->levelEdited(); });
+    EditorSession& session = *session_;
+    objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
+                                    [this] {
+                                        renderMapImage();
+                                        presentMap();
+                                    }},
+                                   prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
 }
 
 TForm1::~TForm1() = default;
@@ -137,9 +184,10 @@ void TForm1::createMenus() {
     for (QAction* laterOn : {reload1_, save1_, saveAs1_})
         laterOn->setEnabled(false);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    history_->addTo(*edit);
-    edit->addSeparator();
+    // The object commands and the property commands: see createObjectPanel.
+    editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
+    history_->addTo(*editMenu_);
+    editMenu_->addSeparator();
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
@@ -179,6 +227,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
         renderMapImage();
     if (result.renderTextureStrip)
         renderTextureStrip(stripPictures(*session_), session_->View, session_->StripImage);
+    objectPanel_->levelChanged(result.clearObjectTree, result.disableObjectCommands);
     history_->workflowDone(result.levelOpened);
     clientArea_->update();
 }
@@ -195,6 +244,7 @@ void TForm1::renderMapImage() {
 
 void TForm1::levelReplaced() {
     renderMapImage();
+    objectPanel_->levelReplaced();
     clientArea_->update(); // the strip is drawn afresh by the paint
 }
 

@@ -49,8 +49,10 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
                                   "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Edit");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
-              (std::vector<std::string>{"Undo [Ctrl+Z] (disabled)",
-                                        "Redo [Ctrl+Shift+Z] (disabled)", ""}));
+              (std::vector<std::string>{"Undo [Ctrl+Z] (disabled)", "Redo [Ctrl+Shift+Z] (disabled)",
+                                        "", "Delete Object [Ctrl+Del] (disabled)",
+                                        "Copy Object [Ctrl+C] (disabled)",
+                                        "Paste Object [Ctrl+V] (disabled)", ""}));
     EXPECT_EQ(menus[2]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
               (std::vector<std::string>{"Change Level [F2]", "Info"}));
