@@ -6,6 +6,8 @@
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
 #include "history/history_commands.h"
+#include "objects/object_panel.h"
+#include "objects/object_tree_view.h"
 #include "view/side_panel.h"
 #include "window_shell.h"
 
@@ -18,14 +20,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 using dm::EditingMode;
 using dm::TileWord;
 
-// An archive whose level 2 is open floor at height 1, and the window with that level open, shown
-// and active (shortcuts reach only the active window).
+// An archive whose level 2 is open floor at height 1 with one static object on tile (10, 10), and
+// the window with that level open, shown and active (shortcuts reach only the active window).
 class EditHistoryWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -34,6 +37,7 @@ class EditHistoryWindow : public ::testing::Test {
         archive = (installation.programDirectory.parent_path() / "history.ark").string();
         dm::fixtures::LevelBuilder builder;
         builder.fillTiles(0, 0, 63, 63, 1, 1);
+        builder.addObject(10, 10, 0x90);
         dm::fixtures::ArchiveBuilder(320)
             .setLevel(2, builder.level(), dm::fixtures::textureMapInOrder())
             .setLevel(5, builder.level(), dm::fixtures::textureMapInOrder())
@@ -87,7 +91,19 @@ class EditHistoryWindow : public ::testing::Test {
         return opened;
     }
 
+    // Objects mode: a click on the tile shows its tree; `node` selects that node.
+    void showObjects(int x, int y, std::optional<std::size_t> node = std::nullopt) {
+        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+        clickTile(x, y);
+        if (node)
+            objects().TreeView1().setCurrentItem(objects().TreeView1().itemAtPosition(*node));
+    }
+    std::uint32_t firstObject(int x, int y) {
+        return level().levelBlock.tile(x, y, TileWord::FirstObject);
+    }
+
     dm::HistoryCommands& history() { return window().history(); }
+    dm::ObjectPanel& objects() { return window().objectPanel(); }
     std::uint32_t heightAt(int x, int y) { return level().levelBlock.tile(x, y, TileWord::FloorHeight); }
 
     dm::test::Installation installation;
@@ -108,15 +124,17 @@ TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
     const dm::Rgb paintedColour = window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5);
     const dm::Rgb floorColour = window().session().MapImage.pixel(12 * 4 + 5, 12 * 3 + 5);
     ASSERT_NE(paintedColour, floorColour);
-    chooseTextureForSlotOne();
-    ASSERT_EQ(level().textureMap.textureSlot(1), 2u);
+    showObjects(20, 20);
+    click(objects().Button2(), {10, 10}); // New Static Object
+    ASSERT_NE(firstObject(20, 20), 0u);
+    EXPECT_EQ(objects().tree().size(), 1u);
 
     keys(Qt::Key_Z);
-    EXPECT_EQ(level().textureMap.textureSlot(1), 1u);
+    EXPECT_EQ(firstObject(20, 20), 0u);
+    EXPECT_TRUE(objects().tree().empty()); // the tree of the tile, built afresh
     EXPECT_EQ(heightAt(3, 60), 5u);
     keys(Qt::Key_Z);
     EXPECT_EQ(level().levelBlock, opened->levelBlock);
-    EXPECT_EQ(level().textureMap, opened->textureMap);
     EXPECT_FALSE(window().isWindowModified());
     EXPECT_FALSE(history().Undo1().isEnabled());
     EXPECT_TRUE(history().Redo1().isEnabled());
@@ -124,11 +142,8 @@ TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
 
     keys(Qt::Key_Y);
     EXPECT_EQ(heightAt(3, 60), 5u);
+    EXPECT_EQ(firstObject(20, 20), 0u);
     EXPECT_EQ(window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5), paintedColour);
-    keys(Qt::Key_Z);
-    keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // the other Redo
-    EXPECT_EQ(heightAt(3, 60), 5u);
-    EXPECT_EQ(level().textureMap.textureSlot(1), 1u);
     EXPECT_TRUE(window().isWindowModified());
 
     keys(Qt::Key_F4, Qt::NoModifier); // Save
@@ -137,13 +152,70 @@ TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
     const auto saved = stored();
     EXPECT_EQ(saved->levelBlock, level().levelBlock);
     EXPECT_EQ(saved->levelBlock.tile(3, 60, TileWord::FloorHeight), 5u);
-    EXPECT_EQ(saved->textureMap, opened->textureMap);
+    EXPECT_EQ(saved->levelBlock.tile(20, 20, TileWord::FirstObject), 0u);
+    dm::LevelBlock expected = opened->levelBlock;
+    expected.setTile(3, 60, TileWord::FloorHeight, 5);
+    EXPECT_EQ(saved->levelBlock, expected);
 
-    // Undoing past the save: modified again, and back at the saved state not.
-    keys(Qt::Key_Z);
+    // The other Redo brings the object back; undoing past the save marks the level again.
+    keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(firstObject(20, 20), 0u);
     EXPECT_TRUE(window().isWindowModified());
-    keys(Qt::Key_Y);
+    keys(Qt::Key_Z);
     EXPECT_FALSE(window().isWindowModified());
+}
+
+// Each kind of edit, undone, gives the bytes before it and the tile's tree as it was; redone, the
+// bytes after it. Typing into a box is one step however many keys it took.
+TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
+    struct Kind {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> edit;
+    };
+    const std::vector<Kind> kinds{
+        {"terrain click", [] {}, [&] { paintHeight(3, 60, "5"); }},
+        {"texture slot", [] {}, [&] { chooseTextureForSlotOne(); }},
+        {"new static object", [&] { showObjects(10, 10); },
+         [&] { objects().Button2().click(); }},
+        {"new mobile object", [&] { showObjects(10, 10); },
+         [&] { objects().Button4().click(); }},
+        {"delete object", [&] { showObjects(10, 10, 0); },
+         [&] { objects().DeleteObject1().trigger(); }},
+        {"paste object",
+         [&] {
+             showObjects(10, 10, 0);
+             objects().CopyObject1().trigger();
+             showObjects(12, 12);
+         },
+         [&] { objects().PasteObject1().trigger(); }},
+        {"quantity box", [&] { showObjects(10, 10, 0); },
+         [&] { QTest::keyClicks(&objects().Edit5(), "37"); }},
+        {"owner box", [&] { showObjects(10, 10, 0); },
+         [&] {
+             objects().Edit4().selectAll();
+             QTest::keyClicks(&objects().Edit4(), "12");
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        kind.prepare();
+        const dm::LevelSnapshot before = dm::snapshotOf(level());
+        const std::vector<dm::TreeNode> treeBefore = objects().tree().nodes();
+        kind.edit();
+        const dm::LevelSnapshot after = dm::snapshotOf(level());
+        ASSERT_NE(after, before) << kind.name;
+
+        history().Undo1().trigger();
+        EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
+        EXPECT_EQ(objects().tree().nodes(), treeBefore) << kind.name;
+        EXPECT_FALSE(objects().DeleteObject1().isEnabled()) << kind.name; // no node selected
+        history().Undo1().trigger(); // nothing further back: the history began at the opening
+        EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
+        history().Redo1().trigger();
+        EXPECT_EQ(dm::snapshotOf(level()), after) << kind.name;
+        history().Undo1().trigger();
+        history().workflowDone(true); // the next kind starts from a fresh history
+    }
 }
 
 TEST_F(EditHistoryWindow, OpeningALevelStartsANewHistoryAndSaveAsRenamesTheTitle) {
