@@ -44,18 +44,21 @@ ObjectPanel::ObjectPanel(const ObjectData& data, Prompts& prompts, SidePanel& pa
 
 void ObjectPanel::createControls(SidePanel& panel, QWidget& clientArea) {
     treeView1_ = new ObjectTreeView(&clientArea);
-    treeView1_->setGeometry(8, 84, 184, 140);
-    label8_ = label(clientArea, "", {8, 228, 184, 16});
+    treeView1_->setGeometry(8, 84, 184, 130);
+    // Two lines: an enchanted object's name is long.
+    label8_ = label(clientArea, "", {8, 216, 184, 30});
+    label8_->setWordWrap(true);
+    label8_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     button2_ = placed<QPushButton>(clientArea, {8, 248, 128, 24}, QStringLiteral("New Static Object"));
     button4_ = placed<QPushButton>(clientArea, {8, 274, 128, 24}, QStringLiteral("New Mobile Object"));
     checkBox3_ = placed<QCheckBox>(clientArea, {8, 300, 120, 20}, QStringLiteral("Sp-Linked"));
     checkBox3_->setToolTip(QStringLiteral("Create Object As: Special Link / Contained"));
-    QLabel* label6 = label(clientArea, "Owner:", {8, 328, 44, 16});
-    edit4_ = placed<QLineEdit>(clientArea, {54, 324, 40, 22});
-    QLabel* label9 = label(clientArea, "Link:", {104, 328, 30, 16});
-    edit6_ = placed<QLineEdit>(clientArea, {136, 324, 56, 22});
-    QLabel* label7 = label(clientArea, "Quantity:", {8, 352, 56, 16});
-    edit5_ = placed<QLineEdit>(clientArea, {66, 348, 56, 22});
+    QLabel* label6 = label(clientArea, "Owner:", {8, 324, 44, 16});
+    edit4_ = placed<QLineEdit>(clientArea, {54, 320, 40, 22});
+    QLabel* label9 = label(clientArea, "Link:", {104, 324, 30, 16});
+    edit6_ = placed<QLineEdit>(clientArea, {136, 320, 56, 22});
+    QLabel* label7 = label(clientArea, "Quantity:", {8, 348, 56, 16});
+    edit5_ = placed<QLineEdit>(clientArea, {66, 344, 56, 22});
     for (QWidget* control : {static_cast<QWidget*>(edit4_), static_cast<QWidget*>(edit5_),
                              static_cast<QWidget*>(edit6_), static_cast<QWidget*>(button2_),
                              static_cast<QWidget*>(button4_)})
