@@ -2,7 +2,7 @@
 // map, the tree and the buttons: select, create, delete, copy and paste objects, save, reload and
 // find the same tree.
 
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "levels/demo_levels.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
@@ -61,8 +61,8 @@ class ObjectsWindow : public ::testing::Test {
                             dm::test::nameListText(6, dm::demo::spellNames()));
         archive = (installation.programDirectory.parent_path() / "objects.ark").string();
         const dm::demo::DemoLevel showcase = dm::demo::showcaseLevel();
-        dm::fixtures::ArchiveBuilder(320)
-            .setLevel(0, showcase.level, showcase.textureMap)
+        dm::ArchiveWriter(320)
+            .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
             .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
         shell->prompts.answer(archive);
