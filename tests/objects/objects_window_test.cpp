@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +178,46 @@ TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterARe
     EXPECT_EQ(shownLabels(), expected);
     const dm::ObjectIndex pasted = objects().tree().objectAt(2);
     EXPECT_EQ(level().object(pasted, ObjectRecord::NpcHomeX), unsigned{kChestTile.x});
+}
+
+TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
+    std::vector<dm::ObjectIndex> opened;
+    const auto record = [&](dm::LevelBlock& block, dm::ObjectIndex index) {
+        EXPECT_EQ(&block, &level());
+        opened.push_back(index);
+    };
+    QAction& mobileOnly = objects().addPropertyCommand("Mobile", dm::ObjectScope::MobileOnly, record);
+    QAction& staticOnly = objects().addPropertyCommand("Static", dm::ObjectScope::StaticOnly, record);
+    QAction& any = objects().addPropertyCommand("Any", dm::ObjectScope::AnyObject, record);
+    clickTile(kGuardTile);
+    clickNode(0); // the guard
+    EXPECT_TRUE(mobileOnly.isEnabled() && any.isEnabled());
+    EXPECT_FALSE(staticOnly.isEnabled());
+    clickNode(1); // its key: the mobile command stays on
+    EXPECT_TRUE(mobileOnly.isEnabled() && staticOnly.isEnabled());
+    staticOnly.trigger();
+    EXPECT_EQ(opened, std::vector<dm::ObjectIndex>{objects().tree().objectAt(1)});
+
+    clickTile(kGuardTile);
+    EXPECT_FALSE(mobileOnly.isEnabled() || staticOnly.isEnabled() || any.isEnabled());
+    clickNode(0);
+    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    EXPECT_FALSE(mobileOnly.isEnabled() || any.isEnabled() || objects().DeleteObject1().isEnabled());
+}
+
+TEST_F(ObjectsWindow, TheShortcutsCopyPasteAndDeleteFromTheTree) {
+    window().activateWindow();
+    QApplication::setActiveWindow(&window());
+    clickTile(kChestTile);
+    clickNode(1); // the coin
+    QTest::keyClick(&treeView(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(objects().copyBuffer().holdsObject());
+    clickTile(kChestTile);
+    QTest::keyClick(&treeView(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shownLabels().size(), 7u);
+    clickNode(0);
+    QTest::keyClick(&treeView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(shownLabels().size(), 6u);
 }
 
 TEST_F(ObjectsWindow, AClickOnAnotherTileOutsideTheObjectsModeEmptiesTheTree) {
