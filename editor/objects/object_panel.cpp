@@ -49,8 +49,10 @@ void ObjectPanel::createControls(SidePanel& panel, QWidget& clientArea) {
     label8_ = label(clientArea, "", {8, 216, 184, 30});
     label8_->setWordWrap(true);
     label8_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    button2_ = placed<QPushButton>(clientArea, {8, 248, 128, 24}, QStringLiteral("New Static Object"));
-    button4_ = placed<QPushButton>(clientArea, {8, 274, 128, 24}, QStringLiteral("New Mobile Object"));
+    button2_ =
+        placed<QPushButton>(clientArea, {8, 248, 128, 24}, QStringLiteral("New Static Object"));
+    button4_ =
+        placed<QPushButton>(clientArea, {8, 274, 128, 24}, QStringLiteral("New Mobile Object"));
     checkBox3_ = placed<QCheckBox>(clientArea, {8, 300, 120, 20}, QStringLiteral("Sp-Linked"));
     checkBox3_->setToolTip(QStringLiteral("Create Object As: Special Link / Contained"));
     QLabel* label6 = label(clientArea, "Owner:", {8, 324, 44, 16});
@@ -70,15 +72,15 @@ void ObjectPanel::createControls(SidePanel& panel, QWidget& clientArea) {
 }
 
 void ObjectPanel::createCommands(QMenu& editMenu) {
-    deleteObject1_ = editMenu.addAction(QStringLiteral("Delete Object"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
-                                        [this] { DeleteObject1Click(); });
-    copyObject1_ = editMenu.addAction(QStringLiteral("Copy Object"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                                      [this] { CopyObject1Click(); });
-    pasteObject1_ = editMenu.addAction(QStringLiteral("Paste Object"),
-                                       QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                                       [this] { PasteObject1Click(); });
+    deleteObject1_ =
+        editMenu.addAction(QStringLiteral("Delete Object"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                           this, [this] { DeleteObject1Click(); });
+    copyObject1_ =
+        editMenu.addAction(QStringLiteral("Copy Object"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                           [this] { CopyObject1Click(); });
+    pasteObject1_ =
+        editMenu.addAction(QStringLiteral("Paste Object"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                           [this] { PasteObject1Click(); });
     editMenu.addSeparator();
     for (QAction* command : {deleteObject1_, copyObject1_, pasteObject1_})
         command->setEnabled(false);
@@ -86,9 +88,8 @@ void ObjectPanel::createCommands(QMenu& editMenu) {
 
 QAction& ObjectPanel::addPropertyCommand(const QString& caption, ObjectScope scope,
                                          PropertyHandler handler) {
-    QAction* action = editMenu_.addAction(caption, this, [this, run = std::move(handler)] {
-        runProperty(run);
-    });
+    QAction* action =
+        editMenu_.addAction(caption, this, [this, run = std::move(handler)] { runProperty(run); });
     action->setEnabled(false);
     properties_.push_back({action, scope});
     return *action;

@@ -61,8 +61,8 @@ TEST_F(ObjectsCommand, PrintsTheTreeOfATileAsTheWindowLabelsIt) {
     auto names = std::make_unique<dm::NameLists>();
     ASSERT_TRUE(dm::loadNameLists((scratch / "named").string() + "/", *names).ok());
     dm::ObjectTree tree;
-    const auto first = static_cast<dm::ObjectIndex>(
-        current->levelBlock.tile(12, 11, dm::TileWord::FirstObject));
+    const auto first =
+        static_cast<dm::ObjectIndex>(current->levelBlock.tile(12, 11, dm::TileWord::FirstObject));
     dm::buildObjectTree(tree, current->levelBlock, *names, {12, 11}, first);
     std::ostringstream expected;
     dm::printObjectTree(tree, expected);

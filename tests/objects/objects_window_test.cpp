@@ -36,7 +36,8 @@ void click(QWidget& widget, QPoint at) {
                                 QPointingDevice::PointerType::Generic,
                                 QInputDevice::Capability::Position, 1, 3);
     for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier,
                           &mouse);
         QApplication::sendEvent(&widget, &event);
@@ -70,7 +71,8 @@ class ObjectsWindow : public ::testing::Test {
         shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(0));
         window().Load1Click();
         window().show();
-        window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
+        window().sidePanel().ComboBox1().setCurrentIndex(
+            static_cast<int>(dm::EditingMode::Objects));
     }
 
     dm::TForm1& window() { return *shell->window; }
@@ -100,11 +102,13 @@ class ObjectsWindow : public ::testing::Test {
     }
     std::vector<std::string> labelsBuiltFromLevel(dm::Point tile) {
         dm::ObjectTree tree;
-        const auto first = static_cast<dm::ObjectIndex>(level().tile(tile.x, tile.y, TileWord::FirstObject));
+        const auto first =
+            static_cast<dm::ObjectIndex>(level().tile(tile.x, tile.y, TileWord::FirstObject));
         dm::buildObjectTree(tree, level(), window().session().Names, tile, first);
         std::vector<std::string> labels;
         for (const dm::TreeNode& node : tree.nodes())
-            labels.push_back(std::string(2 * static_cast<std::size_t>(node.depth), ' ') + node.label);
+            labels.push_back(std::string(2 * static_cast<std::size_t>(node.depth), ' ') +
+                             node.label);
         return labels;
     }
 
@@ -126,7 +130,8 @@ TEST_F(ObjectsWindow, AClickedTileShowsItsTreeAndASelectedNodeItsFields) {
     EXPECT_TRUE(objects().Edit4().isEnabled());
     EXPECT_TRUE(objects().DeleteObject1().isEnabled() && objects().CopyObject1().isEnabled());
     const dm::ObjectIndex potion = *objects().tree().selectedObjectIndex();
-    EXPECT_EQ(objects().Edit5().text().toUInt(), level().object(potion, ObjectRecord::QuantityOrLink));
+    EXPECT_EQ(objects().Edit5().text().toUInt(),
+              level().object(potion, ObjectRecord::QuantityOrLink));
     EXPECT_NE(objects().Label8().text().indexOf(QStringLiteral("red potion of ")), -1)
         << objects().Label8().text().toStdString();
 
@@ -147,7 +152,7 @@ TEST_F(ObjectsWindow, AClickedTileShowsItsTreeAndASelectedNodeItsFields) {
 
 TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterAReload) {
     clickTile(kGuardTile);
-    clickNode(0); // the guard
+    clickNode(0);                                // the guard
     window().EditMenu().actions()[1]->trigger(); // Copy Object
     clickTile(kChestTile);
     EXPECT_TRUE(objects().PasteObject1().isEnabled());
@@ -156,7 +161,7 @@ TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterARe
     click(objects().Button2()); // a static object heads the tile's chain
     clickNode(1);               // the chest
     objects().CheckBox3().setChecked(true);
-    click(objects().Button4()); // a mobile inside the chest
+    click(objects().Button4());         // a mobile inside the chest
     objects().PasteObject1().trigger(); // the guard's copy, inside the chest too
     clickNode(6);                       // the sack
     objects().DeleteObject1().trigger();
@@ -186,8 +191,10 @@ TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
         EXPECT_EQ(&block, &level());
         opened.push_back(index);
     };
-    QAction& mobileOnly = objects().addPropertyCommand("Mobile", dm::ObjectScope::MobileOnly, record);
-    QAction& staticOnly = objects().addPropertyCommand("Static", dm::ObjectScope::StaticOnly, record);
+    QAction& mobileOnly =
+        objects().addPropertyCommand("Mobile", dm::ObjectScope::MobileOnly, record);
+    QAction& staticOnly =
+        objects().addPropertyCommand("Static", dm::ObjectScope::StaticOnly, record);
     QAction& any = objects().addPropertyCommand("Any", dm::ObjectScope::AnyObject, record);
     clickTile(kGuardTile);
     clickNode(0); // the guard
@@ -202,7 +209,8 @@ TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
     EXPECT_FALSE(mobileOnly.isEnabled() || staticOnly.isEnabled() || any.isEnabled());
     clickNode(0);
     window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
-    EXPECT_FALSE(mobileOnly.isEnabled() || any.isEnabled() || objects().DeleteObject1().isEnabled());
+    EXPECT_FALSE(mobileOnly.isEnabled() || any.isEnabled() ||
+                 objects().DeleteObject1().isEnabled());
 }
 
 TEST_F(ObjectsWindow, TheShortcutsCopyPasteAndDeleteFromTheTree) {
