@@ -63,8 +63,10 @@ class ObjectsWindow : public ::testing::Test {
                             dm::test::nameListText(6, dm::demo::spellNames()));
         archive = (installation.programDirectory.parent_path() / "objects.ark").string();
         const dm::demo::DemoLevel showcase = dm::demo::showcaseLevel();
+        const dm::demo::DemoLevel cavern = dm::demo::cavernLevel();
         dm::ArchiveWriter(320)
             .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
+            .setLevel(1, cavern.level.bytes(), cavern.textureMap.bytes())
             .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
         shell->prompts.answer(archive);
@@ -226,6 +228,36 @@ TEST_F(ObjectsWindow, TheShortcutsCopyPasteAndDeleteFromTheTree) {
     clickNode(0);
     QTest::keyClick(&treeView(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(shownLabels().size(), 6u);
+}
+
+TEST_F(ObjectsWindow, TheCopyBufferOutlivesALevelChange) {
+    clickTile(kGuardTile);
+    clickNode(0);
+    objects().CopyObject1().trigger();
+    const auto whoAmI =
+        level().object(*objects().tree().selectedObjectIndex(), ObjectRecord::NpcWhoAmI);
+    shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(1));
+    window().ChangeLevel1Click();
+    ASSERT_EQ(window().session().Level->levelNumber, 1);
+    EXPECT_TRUE(shownLabels().empty());
+    clickTile({20, 20});
+    ASSERT_TRUE(objects().PasteObject1().isEnabled());
+    objects().PasteObject1().trigger();
+    const auto pasted = static_cast<dm::ObjectIndex>(level().tile(20, 20, TileWord::FirstObject));
+    ASSERT_GT(pasted, 0);
+    EXPECT_LT(pasted, 256);
+    EXPECT_EQ(level().object(pasted, ObjectRecord::NpcWhoAmI), whoAmI);
+    EXPECT_EQ(level().object(pasted, ObjectRecord::NpcHomeX), 20u);
+}
+
+TEST_F(ObjectsWindow, ANewObjectWithNoFreeRecordLeftIsRefusedWithAMessage) {
+    clickTile(kChestTile);
+    level().setCounter(dm::LevelCounters::StaticFreeTop, dm::kEmptyFreeTop);
+    const std::vector<std::string> before = shownLabels();
+    click(objects().Button2());
+    EXPECT_EQ(shell->prompts.messages(),
+              std::vector<std::string>{dm::noFreeObjectMessage(dm::ObjectKind::Static)});
+    EXPECT_EQ(shownLabels(), before);
 }
 
 TEST_F(ObjectsWindow, AClickOnAnotherTileOutsideTheObjectsModeEmptiesTheTree) {
