@@ -17,8 +17,8 @@ HistoryCommands::HistoryCommands(CurrentLevel& level, Prompts& prompts, QWidget&
       undo1_(new QAction(QStringLiteral("Undo"), &window)),
       redo1_(new QAction(QStringLiteral("Redo"), &window)) {
     undo1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo1_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                          QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo1_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undo1_, &QAction::triggered, this, [this] { Undo1Click(); });
     connect(redo1_, &QAction::triggered, this, [this] { Redo1Click(); });
     showState();

@@ -17,7 +17,6 @@
 #include "view/strip_renderer.h"
 #include "view/window_paint.h"
 
-#include <QPushButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace dm {
 namespace {
@@ -156,7 +156,7 @@ void TForm1::recordEdits() {
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
 // static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
 void TForm1::createObjectPanel() {
-    comboBox2_->setGeometry(8, 372, 184, 24);
+    comboBox2_->setGeometry(8, 370, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
     objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,

@@ -1,8 +1,8 @@
 // The unsaved-changes question on a real archive: its three answers and a save that fails.
 
+#include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
 #include "common/scripted_prompts.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/level/write_failure.h"
@@ -21,8 +21,9 @@ class UnsavedGuard : public ::testing::Test {
   protected:
     void SetUp() override {
         archive = (dm::fixtures::freshTestDirectory("unsaved_guard") / "levels.ark").string();
-        dm::fixtures::ArchiveBuilder(320)
-            .setLevel(3, dm::fixtures::LevelBuilder().level(), dm::fixtures::textureMapInOrder())
+        dm::ArchiveWriter(320)
+            .setLevel(3, dm::fixtures::LevelBuilder().level().bytes(),
+                      dm::fixtures::textureMapInOrder().bytes())
             .writeTo(archive);
         level = opened();
         history.restart(*level);

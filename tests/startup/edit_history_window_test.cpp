@@ -1,8 +1,8 @@
 // Undo, Redo, the title and the unsaved-changes question in the main window, driven by real key
 // presses and mouse clicks: edits are taken back and brought again, saved, and found in the file.
 
+#include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
 #include "history/history_commands.h"
@@ -38,9 +38,9 @@ class EditHistoryWindow : public ::testing::Test {
         dm::fixtures::LevelBuilder builder;
         builder.fillTiles(0, 0, 63, 63, 1, 1);
         builder.addObject(10, 10, 0x90);
-        dm::fixtures::ArchiveBuilder(320)
-            .setLevel(2, builder.level(), dm::fixtures::textureMapInOrder())
-            .setLevel(5, builder.level(), dm::fixtures::textureMapInOrder())
+        dm::ArchiveWriter(320)
+            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
+            .setLevel(5, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
             .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
         shell->prompts.answer(archive);
@@ -104,7 +104,9 @@ class EditHistoryWindow : public ::testing::Test {
 
     dm::HistoryCommands& history() { return window().history(); }
     dm::ObjectPanel& objects() { return window().objectPanel(); }
-    std::uint32_t heightAt(int x, int y) { return level().levelBlock.tile(x, y, TileWord::FloorHeight); }
+    std::uint32_t heightAt(int x, int y) {
+        return level().levelBlock.tile(x, y, TileWord::FloorHeight);
+    }
 
     dm::test::Installation installation;
     std::string archive;
@@ -176,10 +178,8 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
     const std::vector<Kind> kinds{
         {"terrain click", [] {}, [&] { paintHeight(3, 60, "5"); }},
         {"texture slot", [] {}, [&] { chooseTextureForSlotOne(); }},
-        {"new static object", [&] { showObjects(10, 10); },
-         [&] { objects().Button2().click(); }},
-        {"new mobile object", [&] { showObjects(10, 10); },
-         [&] { objects().Button4().click(); }},
+        {"new static object", [&] { showObjects(10, 10); }, [&] { objects().Button2().click(); }},
+        {"new mobile object", [&] { showObjects(10, 10); }, [&] { objects().Button4().click(); }},
         {"delete object", [&] { showObjects(10, 10, 0); },
          [&] { objects().DeleteObject1().trigger(); }},
         {"paste object",
@@ -243,9 +243,8 @@ TEST_F(EditHistoryWindow, OpeningALevelStartsANewHistoryAndSaveAsRenamesTheTitle
 enum class WayOut { LoadFile, ChangeLevel, Reload, Exit, CloseBox };
 enum class Answer { Save, Discard, Cancel, FailingSave };
 
-class UnsavedChangesWindow
-    : public EditHistoryWindow,
-      public ::testing::WithParamInterface<std::tuple<WayOut, Answer>> {
+class UnsavedChangesWindow : public EditHistoryWindow,
+                             public ::testing::WithParamInterface<std::tuple<WayOut, Answer>> {
   protected:
     // What was shown after the level was opened.
     auto newlyShown() const { return shell->prompts.shown().begin() + 1; }
@@ -315,12 +314,12 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<WayOut, Answer>>&
            answers[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FiveWaysOut, UnsavedChangesWindow,
-    ::testing::Combine(::testing::Values(WayOut::LoadFile, WayOut::ChangeLevel, WayOut::Reload,
-                                         WayOut::Exit, WayOut::CloseBox),
-                       ::testing::Values(Answer::Save, Answer::Discard, Answer::Cancel,
-                                         Answer::FailingSave)),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(FiveWaysOut, UnsavedChangesWindow,
+                         ::testing::Combine(::testing::Values(WayOut::LoadFile, WayOut::ChangeLevel,
+                                                              WayOut::Reload, WayOut::Exit,
+                                                              WayOut::CloseBox),
+                                            ::testing::Values(Answer::Save, Answer::Discard,
+                                                              Answer::Cancel, Answer::FailingSave)),
+                         caseName);
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
 #include "startup/about_dialog.h"
@@ -49,10 +49,10 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
                                   "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Edit");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
-              (std::vector<std::string>{"Undo [Ctrl+Z] (disabled)", "Redo [Ctrl+Shift+Z] (disabled)",
-                                        "", "Delete Object [Ctrl+Del] (disabled)",
-                                        "Copy Object [Ctrl+C] (disabled)",
-                                        "Paste Object [Ctrl+V] (disabled)", ""}));
+              (std::vector<std::string>{
+                  "Undo [Ctrl+Z] (disabled)", "Redo [Ctrl+Shift+Z] (disabled)", "",
+                  "Delete Object [Ctrl+Del] (disabled)", "Copy Object [Ctrl+C] (disabled)",
+                  "Paste Object [Ctrl+V] (disabled)", ""}));
     EXPECT_EQ(menus[2]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
               (std::vector<std::string>{"Change Level [F2]", "Info"}));
@@ -137,8 +137,9 @@ TEST(MainWindow, ClosingWritesTheDirectoriesOfTheChosenArchives) {
     const Installation installation = dm::test::makeInstallation("window_exit_chosen");
     const auto levels = installation.programDirectory.parent_path() / "levels";
     std::filesystem::create_directories(levels / "copies");
-    dm::fixtures::ArchiveBuilder(320)
-        .setLevel(0, dm::fixtures::LevelBuilder().level(), dm::fixtures::textureMapInOrder())
+    dm::ArchiveWriter(320)
+        .setLevel(0, dm::fixtures::LevelBuilder().level().bytes(),
+                  dm::fixtures::textureMapInOrder().bytes())
         .writeTo((levels / "lev.ark").string());
     std::filesystem::copy_file(levels / "lev.ark", levels / "copies" / "COPY.ARK");
 
