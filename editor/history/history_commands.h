@@ -40,7 +40,6 @@ class HistoryCommands : public QObject {
 
     QAction& Undo1() { return *undo1_; }
     QAction& Redo1() { return *redo1_; }
-    const EditHistory& history() const { return history_; }
 
   private:
     void showState();
