@@ -55,8 +55,6 @@ void TForm3::openFor(LevelBlock& level, ObjectIndex index) {
     level_ = &level;
     index_ = index;
     show();
-    raise();
-    activateWindow();
 }
 
 void TForm3::showEvent(QShowEvent* event) {

@@ -86,8 +86,6 @@ void TForm4::openFor(LevelBlock& level, ObjectIndex index) {
     level_ = &level;
     index_ = index;
     show();
-    raise();
-    activateWindow();
 }
 
 void TForm4::showEvent(QShowEvent* event) {

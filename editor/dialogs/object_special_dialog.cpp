@@ -36,8 +36,6 @@ void TForm5::openFor(LevelBlock& level, ObjectIndex index) {
     level_ = &level;
     index_ = index;
     show();
-    raise();
-    activateWindow();
 }
 
 void TForm5::showEvent(QShowEvent* event) {
