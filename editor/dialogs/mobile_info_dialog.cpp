@@ -44,9 +44,9 @@ QComboBox* addListRow(const char* text, int row, QWidget* parent) {
 TForm4::TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
     : QDialog(&mainWindow), names_(names), prompts_(prompts),
       comboBox3_(addListRow("NPC_WhoAmI:", 0, this)),
-      comboBox1_(addListRow("NPC_Attitude:", 1, this)),
-      edit4_(addNumberRow("NPC_X-Home:", 2)), edit3_(addNumberRow("NPC_Y-Home:", 3)),
-      edit1_(addNumberRow("NPC_Goal", 4)), edit6_(addNumberRow("NPC_Level:", 5)),
+      comboBox1_(addListRow("NPC_Attitude:", 1, this)), edit4_(addNumberRow("NPC_X-Home:", 2)),
+      edit3_(addNumberRow("NPC_Y-Home:", 3)), edit1_(addNumberRow("NPC_Goal", 4)),
+      edit6_(addNumberRow("NPC_Level:", 5)),
       edit2_(addNumberRow("NPC_Gtarg:", kVisibleRows, false)),
       checkBox2_(addHiddenBox("NPC_Talkedto", rowTop(kVisibleRows))),
       checkBox3_(addHiddenBox("Moving 1", rowTop(kVisibleRows) + 20)),

@@ -49,7 +49,9 @@ MobileInfoValues readMobileInfo(const LevelBlock& level, ObjectIndex index) {
 }
 
 void storeMobileInfo(LevelBlock& level, ObjectIndex index, const MobileInfoValues& values) {
-    const auto set = [&](BitField bits, int value) { level.setObject(index, bits, asField(value)); };
+    const auto set = [&](BitField bits, int value) {
+        level.setObject(index, bits, asField(value));
+    };
     set(R::NpcGoal, values.goal);
     if (!values.moving1 && !values.moving2)
         set(NpcHomeYLow, values.homeY);
@@ -86,7 +88,8 @@ std::optional<std::string> takeMobileNumbers(const MobileNumberTexts& texts,
 std::vector<std::string> creatureListLines(const NameLists& names) {
     std::vector<std::string> lines(CreatureLineCount);
     for (int line = 1; line < CreatureLineCount; ++line) {
-        const std::string& name = names.NpcNames[static_cast<std::size_t>(line + FirstCreatureName)];
+        const std::string& name =
+            names.NpcNames[static_cast<std::size_t>(line + FirstCreatureName)];
         lines[static_cast<std::size_t>(line)] =
             name.empty() ? std::to_string(line) + " (Unnamed)" : name;
     }

@@ -11,15 +11,6 @@ const EnchantmentClass& classOfLine(int classLine) {
 
 } // namespace
 
-EnchantmentBits enchantmentBitsOf(const LevelBlock& level, ObjectIndex index) {
-    const auto flag = [&](BitField field) { return level.object(index, field) != 0; };
-    return {.itemId = static_cast<int>(level.object(index, R::ItemId)),
-            .quantityFlag = flag(R::QuantityFlag),
-            .specialFlag = flag(R::SpecialObjectFlag),
-            .enchantedFlag = flag(R::EnchantedFlag),
-            .field = static_cast<int>(level.object(index, R::QuantityOrLink))};
-}
-
 std::optional<EnchantmentChoice> readEnchantment(const LevelBlock& level, ObjectIndex index) {
     return decodeEnchantment(enchantmentBitsOf(level, index));
 }

@@ -12,9 +12,6 @@
 
 namespace dm {
 
-// The record's bits that take part in the encoding.
-EnchantmentBits enchantmentBitsOf(const LevelBlock& level, ObjectIndex index);
-
 // The class and name the object carries, as the dialog recognises them on opening.
 std::optional<EnchantmentChoice> readEnchantment(const LevelBlock& level, ObjectIndex index);
 

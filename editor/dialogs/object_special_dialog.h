@@ -26,7 +26,7 @@ class TForm5 : public QDialog {
     void OKClick();
     void Button1Click(); // Cancel
 
-    QComboBox& ComboBox1() { return *comboBox1_; }  // the class
+    QComboBox& ComboBox1() { return *comboBox1_; } // the class
     QListWidget& ListBox1() { return *listBox1_; } // the names of the class
     QPushButton& OK() { return *ok_; }
     QPushButton& Button1() { return *button1_; }

@@ -67,8 +67,8 @@ TEST(FlagsDialog, MagicObjectFollowsQuantityAndEnchanted) {
         bool enabledOnOpening;
         int boxToClear; // 0: none
     };
-    const Case cases[] = {{0x90, true, 0}, {0x90, true, 5}, {0x91, true, 8}, {0x80, false, 0},
-                          {0x10, false, 0}};
+    const Case cases[] = {
+        {0x90, true, 0}, {0x90, true, 5}, {0x91, true, 8}, {0x80, false, 0}, {0x10, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int{c.byte1} << " clear " << c.boxToClear);
         LevelBlock level;

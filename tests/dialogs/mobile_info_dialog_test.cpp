@@ -43,8 +43,8 @@ TEST(MobileInfoDialog, ShowsTheRecordWithItsLists) {
     EXPECT_EQ(dialog.Edit6().text(), "9");
     EXPECT_TRUE(dialog.CheckBox3().isChecked()); // goal bit 1
     EXPECT_FALSE(dialog.CheckBox1().isChecked());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{&dialog.Edit2(), &dialog.CheckBox1(),
-                                                           &dialog.CheckBox2(), &dialog.CheckBox3()})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             &dialog.Edit2(), &dialog.CheckBox1(), &dialog.CheckBox2(), &dialog.CheckBox3()})
         EXPECT_FALSE(hidden->isVisible());
     dialog.Button2().click();
 

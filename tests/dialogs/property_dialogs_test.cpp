@@ -38,7 +38,8 @@ std::vector<NamedLevel> levelsToOpen() {
 }
 
 // Opens `dialog` on every object it is offered for and presses OK unchanged.
-void expectOkKeepsEveryRecord(QDialog& dialog, const std::function<void(LevelBlock&, ObjectIndex)>& open,
+void expectOkKeepsEveryRecord(QDialog& dialog,
+                              const std::function<void(LevelBlock&, ObjectIndex)>& open,
                               QPushButton& ok, ObjectIndex first, ObjectIndex last) {
     for (NamedLevel& opened : levelsToOpen()) {
         const LevelBlock before = opened.level;
