@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSignalBlocker>
 
 namespace dm {
 
@@ -70,7 +69,8 @@ void TForm5::ComboBox1Change() {
 
 void TForm5::OKClick() {
     const int classLine = comboBox1_->currentIndex();
-    const int nameLine = listBox1_->currentRow();
+    const QList<QListWidgetItem*> chosen = listBox1_->selectedItems();
+    const int nameLine = chosen.isEmpty() ? -1 : listBox1_->row(chosen.front());
     if (level_ && classLine >= 0 && nameLine >= 0)
         storeEnchantment(*level_, index_, {classLine, nameLine});
     accept();

@@ -79,6 +79,14 @@ TEST(ObjectSpecialDialog, AnUnrecognisedObjectKeepsTheClassLine) {
     EXPECT_EQ(dialog.ListBox1().count(), 0);
     dialog.OK().click();
     EXPECT_EQ(plain, before);
+
+    // A class chosen but its name unselected again: still nothing to store.
+    dialog.openFor(plain, kItem);
+    chooseClass(dialog, 2);
+    dialog.ListBox1().setCurrentRow(3);
+    dialog.ListBox1().clearSelection();
+    dialog.OK().click();
+    EXPECT_EQ(plain, before);
 }
 
 TEST(ObjectSpecialDialog, OkEncodesTheChosenName) {
