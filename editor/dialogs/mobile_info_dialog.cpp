@@ -70,8 +70,10 @@ QLineEdit* TForm4::addNumberRow(const char* label, int row, bool shown) {
     QLabel* rowLabel = addLabel(label, row, this);
     auto* edit = new QLineEdit(this);
     edit->setGeometry(kFieldLeft, rowTop(row), kNumberWidth, 24);
-    rowLabel->setVisible(shown);
-    edit->setVisible(shown);
+    if (!shown) {
+        rowLabel->hide();
+        edit->hide();
+    }
     return edit;
 }
 
