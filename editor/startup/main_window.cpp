@@ -2,6 +2,9 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "dialogs/flags_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
@@ -138,7 +141,10 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
 void TForm1::recordEdits() {
     static_cast<ClientArea*>(clientArea_)->history = history_;
     const auto step = [this] { history_->levelEdited(); };
-    connect(&sidePanel_->Form10(), &QDialog::accepted, history_, step);
+    // Select Texture and the property dialogs write on OK, before they are accepted.
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{&sidePanel_->Form10(), form3_, form4_, form5_})
+        connect(dialog, &QDialog::accepted, history_, step);
     ObjectPanel& objects = *objectPanel_;
     for (QPushButton* button : {&objects.Button2(), &objects.Button4()})
         connect(button, &QPushButton::clicked, history_, step);
@@ -165,6 +171,29 @@ void TForm1::createObjectPanel() {
                                         presentMap();
                                     }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+    createPropertyDialogs();
+}
+
+// The object property dialogs, each with its Edit menu command.
+void TForm1::createPropertyDialogs() {
+    const NameLists& names = session_->Names;
+    form3_ = new TForm3(*this);
+    form4_ = new TForm4(names, prompts_, *this);
+    form5_ = new TForm5(names, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form3_->openFor(level, selected); // ObjectFlags1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
+                                     ObjectScope::MobileOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form4_->openFor(level, selected); // MobileInfo1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
 }
 
 TForm1::~TForm1() = default;
