@@ -3,6 +3,7 @@
 
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
+#include "dialogs/flags_dialog.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
 #include "history/history_commands.h"
@@ -15,12 +16,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -100,6 +103,13 @@ class EditHistoryWindow : public ::testing::Test {
     }
     std::uint32_t firstObject(int x, int y) {
         return level().levelBlock.tile(x, y, TileWord::FirstObject);
+    }
+
+    QAction& editCommand(const QString& caption) {
+        for (QAction* action : window().EditMenu().actions())
+            if (action->text() == caption)
+                return *action;
+        throw std::logic_error("no Edit command " + caption.toStdString());
     }
 
     dm::HistoryCommands& history() { return window().history(); }
@@ -191,6 +201,12 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
          [&] { objects().PasteObject1().trigger(); }},
         {"quantity box", [&] { showObjects(10, 10, 0); },
          [&] { QTest::keyClicks(&objects().Edit5(), "37"); }},
+        {"object flags dialog", [&] { showObjects(10, 10, 0); },
+         [&] {
+             editCommand("Object Flags").trigger();
+             window().Form3().CheckBox(1).click();
+             window().Form3().Button1().click();
+         }},
         {"owner box", [&] { showObjects(10, 10, 0); },
          [&] {
              objects().Edit4().selectAll();
