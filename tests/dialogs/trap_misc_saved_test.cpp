@@ -1,0 +1,67 @@
+// What the dialogs store reaches the archive: the demo level opened from an archive, edited by
+// both dialogs, written back and read again.
+
+#include "trap_misc_dialog_host.h"
+
+#include "archive/level_blocks_io.h"
+#include "archive/read_archive_directory.h"
+#include "fixtures/level/archive_builder.h"
+#include "fixtures/level/test_directory.h"
+#include "level/current_level.h"
+#include "levels/demo_levels.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::ObjectRecord;
+
+std::unique_ptr<dm::CurrentLevel> openArchiveLevel(const std::string& path) {
+    auto current = std::make_unique<dm::CurrentLevel>();
+    current->archivePath = path;
+    EXPECT_TRUE(dm::readArchiveDirectory(path, current->directory).ok());
+    EXPECT_TRUE(dm::openLevel(*current, 0).status.ok());
+    return current;
+}
+
+TEST(TrapMiscSaved, EditsReachTheArchive) {
+    dm::test::TrapMiscDialogHost host;
+    const std::string path = (dm::fixtures::freshTestDirectory("trap_misc_saved") / "lev.ark").string();
+    const dm::demo::DemoLevel demo = dm::demo::showcaseLevel();
+    dm::fixtures::ArchiveBuilder(320).setLevel(0, demo.level, demo.textureMap).writeTo(path);
+    auto current = openArchiveLevel(path);
+    dm::LevelBlock& level = current->levelBlock;
+
+    const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
+    host.form9->openOn(level, trigger);
+    host.form9->ComboBox1().setCurrentIndex(35);
+    host.form9->Edit(1).setText("70");
+    host.form9->Edit(2).setText("9");
+    host.form9->Button1().click();
+
+    const dm::ObjectIndex book = host.objectOn(11, 29, "book");
+    host.form12->openOn(level, book);
+    host.form12->Edit(1).setText("88");
+    host.form12->Button1().click();
+    ASSERT_TRUE(host.prompts.messages().empty());
+    ASSERT_TRUE(dm::writeLevelBlocks(path, 0, current->directory, current->buffers()).ok());
+
+    const auto saved = openArchiveLevel(path);
+    EXPECT_EQ(saved->levelBlock, level);
+    EXPECT_EQ(saved->levelBlock.object(trigger, ObjectRecord::ItemId), 384u + 35u);
+    EXPECT_EQ(saved->levelBlock.objectRecord(trigger)[1], 0xFF);
+    EXPECT_EQ(saved->levelBlock.object(trigger, ObjectRecord::Quality), 6u);
+    EXPECT_EQ(saved->levelBlock.object(trigger, ObjectRecord::Owner), 9u);
+    EXPECT_EQ(saved->levelBlock.object(book, ObjectRecord::QuantityOrLink), 600u);
+    // Next of both, and the trigger's link to its trap, are as they were.
+    for (dm::ObjectIndex index : {trigger, book})
+        EXPECT_EQ(saved->levelBlock.object(index, ObjectRecord::Next),
+                  demo.level.object(index, ObjectRecord::Next));
+    EXPECT_EQ(saved->levelBlock.object(trigger, ObjectRecord::QuantityOrLink),
+              demo.level.object(trigger, ObjectRecord::QuantityOrLink));
+}
+
+} // namespace
