@@ -1,11 +1,10 @@
 #include "misc_dialog.h"
 
+#include "common/whole_number_text.h"
 #include "misc_values.h"
 #include "trap_misc_layout.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"
-
-#include "common/whole_number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,10 @@
 #include "trap_dialog.h"
 
+#include "common/whole_number_text.h"
 #include "trap_misc_layout.h"
 #include "trap_values.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"
-
-#include "common/whole_number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

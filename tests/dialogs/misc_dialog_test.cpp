@@ -81,6 +81,9 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
 TEST(MiscDialog, GravestonesChooseByRadioButtonAndWritingsByTheTypeList) {
     Host host;
     dm::TForm12& dialog = *host.form12;
+    dialog.openOn(*host.level, host.objectOn(6, 23, "gravestone"));
+    EXPECT_TRUE(dialog.RadioButton(2).isChecked());
+    dialog.Button2().click();
     const dm::ObjectIndex grave = host.objectOn(4, 23, "gravestone");
     dialog.openOn(*host.level, grave);
     EXPECT_EQ(dialog.Label(1).text(), "Gravestone Nr:");
