@@ -3,9 +3,9 @@
 
 #include "trap_misc_dialog_host.h"
 
+#include "archive/archive_writer.h"
 #include "archive/level_blocks_io.h"
 #include "archive/read_archive_directory.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "level/current_level.h"
 #include "levels/demo_levels.h"
@@ -31,7 +31,7 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
     dm::test::TrapMiscDialogHost host;
     const std::string path = (dm::fixtures::freshTestDirectory("trap_misc_saved") / "lev.ark").string();
     const dm::demo::DemoLevel demo = dm::demo::showcaseLevel();
-    dm::fixtures::ArchiveBuilder(320).setLevel(0, demo.level, demo.textureMap).writeTo(path);
+    dm::ArchiveWriter(320).setLevel(0, demo.level.bytes(), demo.textureMap.bytes()).writeTo(path);
     auto current = openArchiveLevel(path);
     dm::LevelBlock& level = current->levelBlock;
 
