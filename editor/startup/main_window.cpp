@@ -2,6 +2,8 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "dialogs/misc_dialog.h"
+#include "dialogs/trap_dialog.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
@@ -123,6 +125,15 @@ void TForm1::createObjectPanel() {
                                         presentMap();
                                     }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+
+    form9_ = new TForm9(session.Names, prompts_, *this);
+    triggersTraps1_ = &objectPanel_->addPropertyCommand(
+        QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+        [this](LevelBlock& level, ObjectIndex selected) { TriggersTraps1Click(level, selected); });
+    form12_ = new TForm12(session.Names, prompts_, *this);
+    doorsLockKeysetc1_ = &objectPanel_->addPropertyCommand(
+        QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"), ObjectScope::StaticOnly,
+        [this](LevelBlock& level, ObjectIndex selected) { DoorsLockKeysetc1Click(level, selected); });
 }
 
 TForm1::~TForm1() = default;
@@ -213,6 +224,14 @@ void TForm1::openArchiveAtStart(const StartArchive& start) {
 
 void TForm1::Reload1Click() {
     applyWorkflow(reloadLevel(*session_->Level, prompts_));
+}
+
+void TForm1::TriggersTraps1Click(LevelBlock& level, ObjectIndex selected) {
+    form9_->openOn(level, selected);
+}
+
+void TForm1::DoorsLockKeysetc1Click(LevelBlock& level, ObjectIndex selected) {
+    form12_->openOn(level, selected);
 }
 
 void TForm1::Save1Click() {

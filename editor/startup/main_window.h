@@ -25,6 +25,8 @@ class SidePanel;
 class TForm6;
 class TForm7;
 class TForm8;
+class TForm9;
+class TForm12;
 
 // Who the window asks and what it starts. Each left null is the real one: dialogs, a detached
 // process, the Choose Level dialog. Tests put in scripted stand-ins.
@@ -56,6 +58,9 @@ class TForm1 : public QMainWindow {
     void ChangeLevel1Click();
     void Info1Click();
     void About1Click();
+    // Edit menu property commands on the object selected in the tree.
+    void TriggersTraps1Click(LevelBlock& level, ObjectIndex selected);
+    void DoorsLockKeysetc1Click(LevelBlock& level, ObjectIndex selected);
     void CheckBox1Click(); // "Objects": the object markers
     void CheckBox9Click(); // "Wall Color"
 
@@ -73,6 +78,10 @@ class TForm1 : public QMainWindow {
     TForm6& Form6() { return *form6_; }
     TForm7& Form7() { return *form7_; }
     TForm8& Form8() { return *form8_; }
+    TForm9& Form9() { return *form9_; }
+    TForm12& Form12() { return *form12_; }
+    QAction& TriggersTraps1() { return *triggersTraps1_; }
+    QAction& DoorsLockKeysetc1() { return *doorsLockKeysetc1_; }
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
     SidePanel& sidePanel() { return *sidePanel_; }
     // The Objects mode's controls and the Edit menu's object commands. A property dialog plugs in
@@ -112,6 +121,10 @@ class TForm1 : public QMainWindow {
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;
+    TForm9* form9_ = nullptr;
+    TForm12* form12_ = nullptr;
+    QAction* triggersTraps1_ = nullptr;
+    QAction* doorsLockKeysetc1_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
 };

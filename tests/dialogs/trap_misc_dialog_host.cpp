@@ -1,5 +1,6 @@
 #include "trap_misc_dialog_host.h"
 
+#include "archive/read_archive_directory.h"
 #include "levels/demo_levels.h"
 #include "texts/demo_names.h"
 
@@ -32,6 +33,14 @@ ObjectIndex TrapMiscDialogHost::objectOn(int x, int y, std::string_view name) co
         index = static_cast<ObjectIndex>(level->object(index, ObjectRecord::Next));
     }
     throw std::runtime_error("no " + std::string(name) + " on the tile");
+}
+
+std::unique_ptr<CurrentLevel> readArchiveLevel(const std::string& path) {
+    auto current = std::make_unique<CurrentLevel>();
+    current->archivePath = path;
+    if (!readArchiveDirectory(path, current->directory).ok() || !openLevel(*current, 0).status.ok())
+        throw std::runtime_error("cannot read level 0 of " + path);
+    return current;
 }
 
 std::string overlappingControls(const QWidget& dialog) {

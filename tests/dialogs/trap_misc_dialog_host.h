@@ -5,6 +5,7 @@
 #include "common/scripted_prompts.h"
 #include "dialogs/misc_dialog.h"
 #include "dialogs/trap_dialog.h"
+#include "level/current_level.h"
 #include "qt_test_application.h"
 
 #include <QWidget>
@@ -29,6 +30,9 @@ struct TrapMiscDialogHost {
     TForm9* form9;
     TForm12* form12;
 };
+
+// Level 0 of the archive at `path`, read through the archive code.
+std::unique_ptr<CurrentLevel> readArchiveLevel(const std::string& path);
 
 // Whether any two visible controls of the dialog overlap; names them when they do.
 std::string overlappingControls(const QWidget& dialog);

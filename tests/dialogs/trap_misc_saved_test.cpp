@@ -5,9 +5,7 @@
 
 #include "archive/archive_writer.h"
 #include "archive/level_blocks_io.h"
-#include "archive/read_archive_directory.h"
 #include "fixtures/level/test_directory.h"
-#include "level/current_level.h"
 #include "levels/demo_levels.h"
 
 #include <QComboBox>
@@ -19,20 +17,12 @@ namespace {
 
 using dm::ObjectRecord;
 
-std::unique_ptr<dm::CurrentLevel> openArchiveLevel(const std::string& path) {
-    auto current = std::make_unique<dm::CurrentLevel>();
-    current->archivePath = path;
-    EXPECT_TRUE(dm::readArchiveDirectory(path, current->directory).ok());
-    EXPECT_TRUE(dm::openLevel(*current, 0).status.ok());
-    return current;
-}
-
 TEST(TrapMiscSaved, EditsReachTheArchive) {
     dm::test::TrapMiscDialogHost host;
     const std::string path = (dm::fixtures::freshTestDirectory("trap_misc_saved") / "lev.ark").string();
     const dm::demo::DemoLevel demo = dm::demo::showcaseLevel();
     dm::ArchiveWriter(320).setLevel(0, demo.level.bytes(), demo.textureMap.bytes()).writeTo(path);
-    auto current = openArchiveLevel(path);
+    auto current = dm::test::readArchiveLevel(path);
     dm::LevelBlock& level = current->levelBlock;
 
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
@@ -49,7 +39,7 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
     ASSERT_TRUE(host.prompts.messages().empty());
     ASSERT_TRUE(dm::writeLevelBlocks(path, 0, current->directory, current->buffers()).ok());
 
-    const auto saved = openArchiveLevel(path);
+    const auto saved = dm::test::readArchiveLevel(path);
     EXPECT_EQ(saved->levelBlock, level);
     EXPECT_EQ(saved->levelBlock.object(trigger, ObjectRecord::ItemId), 384u + 35u);
     EXPECT_EQ(saved->levelBlock.objectRecord(trigger)[1], 0xFF);
