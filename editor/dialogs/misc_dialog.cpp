@@ -1,10 +1,8 @@
 #include "misc_dialog.h"
 
-#include "common/whole_number_text.h"
 #include "misc_values.h"
 #include "trap_misc_layout.h"
 #include "ui/text_conversion.h"
-#include "ui/window_lock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,10 +15,10 @@
 namespace dm {
 
 TForm12::TForm12(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-    : QDialog(&mainWindow), names_(names), prompts_(prompts), comboBox1_(new QComboBox(this)),
-      comboBox2_(new QComboBox(this)), button1_(new QPushButton(QStringLiteral("OK"), this)),
+    : ObjectRecordDialog(QStringLiteral("Misc. Objects with Special Values"), prompts, mainWindow),
+      names_(names), comboBox1_(new QComboBox(this)), comboBox2_(new QComboBox(this)),
+      button1_(new QPushButton(QStringLiteral("OK"), this)),
       button2_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Misc. Objects with Special Values"));
     const DialogRows layout(kMiscRowCount);
     comboBox1_->setGeometry(layout.kindList());
     for (const std::string& line : miscKindLines())
@@ -46,26 +44,10 @@ TForm12::TForm12(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
     connect(comboBox1_, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
-    lockMainWindowWhileVisible(*this, mainWindow);
-}
-
-void TForm12::openOn(LevelBlock& level, ObjectIndex index) {
-    if (level.objectRecord(index).empty())
-        return;
-    level_ = &level;
-    index_ = index;
-    show();
-}
-
-void TForm12::showEvent(QShowEvent* event) {
-    FormActivate();
-    QDialog::showEvent(event);
 }
 
 void TForm12::FormActivate() {
-    if (!level_)
-        return;
-    openingId_ = readField(level_->objectRecord(index_), 0, ObjectRecord::ItemId);
+    openingId_ = readField(record(), 0, ObjectRecord::ItemId);
     if (const std::optional<int> kind = miscKindOfId(openingId_)) {
         const QSignalBlocker quiet(comboBox1_);
         comboBox1_->setCurrentIndex(*kind);
@@ -75,11 +57,6 @@ void TForm12::FormActivate() {
 
 void TForm12::ComboBox1Change() {
     showFields();
-}
-
-std::optional<int> TForm12::chosenKind() const {
-    const int line = comboBox1_->currentIndex();
-    return line >= 0 ? std::optional<int>(line) : std::nullopt;
 }
 
 void TForm12::hideFields() {
@@ -95,12 +72,12 @@ void TForm12::hideFields() {
 
 void TForm12::showFields() {
     hideFields();
-    const std::optional<int> kind = chosenKind();
-    if (!kind || !level_)
+    const std::optional<int> kind = chosenLine(*comboBox1_);
+    if (!kind || !hasRecord())
         return;
 
     const MiscKind& rule = miscKind(*kind);
-    const MiscShown shown = readMisc(*kind, level_->objectRecord(index_));
+    const MiscShown shown = readMisc(*kind, record());
     for (std::size_t row = 0; row < kMiscRowCount; ++row) {
         const MiscRow& rowRule = rule.rows[row];
         if (rowRule.caption) {
@@ -114,7 +91,7 @@ void TForm12::showFields() {
             for (const std::string& line : miscListLines(rowRule.input, names_))
                 comboBox2_->addItem(fromGameText(line));
             comboBox2_->setCurrentIndex(shown.values[row] < comboBox2_->count() ? shown.values[row]
-                                                                                 : -1);
+                                                                                : -1);
             comboBox2_->show();
         }
         if (rowRule.toggle == MiscToggle::CheckBox) {
@@ -130,20 +107,18 @@ void TForm12::showFields() {
 }
 
 void TForm12::Button1Click() {
-    if (!level_)
+    if (!hasRecord())
         return reject();
-    const std::optional<int> kind = chosenKind();
+    const std::optional<int> kind = chosenLine(*comboBox1_);
     MiscEntry entry;
     for (std::size_t row = 0; row < kMiscRowCount; ++row) {
         entry.texts[row] = toLocalText(edits_[row]->text());
         const bool radio = kind && miscKind(*kind).rows[row].toggle == MiscToggle::RadioButton;
-        entry.toggles[row] = radio ? radioButtons_[row]->isChecked() : checkBoxes_[row]->isChecked();
+        entry.toggles[row] =
+            radio ? radioButtons_[row]->isChecked() : checkBoxes_[row]->isChecked();
     }
     entry.lines[0] = comboBox2_->currentIndex();
-    const auto refused = storeMisc(level_->objectRecord(index_), kind, openingId_, entry);
-    if (refused)
-        return prompts_.showMessage(notAWholeNumberMessage(*refused));
-    accept();
+    closeUnlessRefused(storeMisc(record(), kind, openingId_, entry));
 }
 
 void TForm12::Button2Click() {

@@ -1,15 +1,12 @@
 #pragma once
 // The Misc. Objects dialog: edits skulls, bones, keys, locks, spells, books, scrolls,
 // gravestones, writings and special texture-map objects, and turns an object of another kind into
-// one of them. Created once, hidden; the main window takes no input while it is open. The kind
-// list keeps its line between openings on objects that no kind recognises.
+// one of them. The kind list keeps its line between openings on objects that no kind recognises.
+// OK stores only when every number is a whole number.
 
-#include "common/prompts.h"
-#include "level/level_block.h"
 #include "misc_kinds.h"
 #include "resources/name_lists.h"
-
-#include <QDialog>
+#include "trap_misc_record_dialog.h"
 
 #include <array>
 
@@ -22,16 +19,11 @@ class QRadioButton;
 
 namespace dm {
 
-class TForm12 : public QDialog {
+class TForm12 : public ObjectRecordDialog {
   public:
     TForm12(const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
-    // The "Misc. Objects (Lock/Key/Book etc.)" command: shows the dialog on record `index` of
-    // `level`, the object selected in the tile object tree, which OK then edits. An index beyond
-    // the records shows nothing.
-    void openOn(LevelBlock& level, ObjectIndex index);
-
-    void FormActivate();
+    void FormActivate() override;
     void ComboBox1Change();
     void Button1Click(); // OK
     void Button2Click(); // Cancel
@@ -45,9 +37,6 @@ class TForm12 : public QDialog {
     QPushButton& Button1() { return *button1_; }
     QPushButton& Button2() { return *button2_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     template <typename Control>
     static Control* at(const std::array<Control*, kMiscRowCount>& controls, int number) {
@@ -55,12 +44,8 @@ class TForm12 : public QDialog {
     }
     void hideFields();
     void showFields();
-    std::optional<int> chosenKind() const;
 
     const NameLists& names_;
-    Prompts& prompts_;
-    LevelBlock* level_ = nullptr;
-    ObjectIndex index_ = 0;
     std::uint32_t openingId_ = 0;
 
     QComboBox* comboBox1_;

@@ -41,6 +41,8 @@ constexpr CheckRule kUseOnce{Rec::Unk2Flag, Rec::Unk2Flag, 0, 1};
 constexpr CheckRule kTombstone{Rec::Unk1Flag, RecordBits::FlagBits1to6, 1, 0};
 constexpr CheckRule kCollision{Rec::ItemId, Rec::ItemId, 367, 366};
 
+// One line per kind: line, recognised ids, default id and flags, quantity reset, change rule.
+// clang-format off
 const std::array<MiscKind, kMiscKindCount> kMiscKinds{{
     {"Skull", 194, 195, 194, 0x80, true, KindChange::OutsideRange, {creatureOf("Skull of:")}},
     {"Bone/Bones", 196, 198, 196, 0x80, true, KindChange::OutsideRange,
@@ -66,6 +68,7 @@ const std::array<MiscKind, kMiscKindCount> kMiscKinds{{
     {"Special Tmap Object", 366, 367, 366, 0x00, true, KindChange::OutsideRange,
      {withCheckBox(edit("Texture:", Rec::Owner), "Collision Detection", kCollision)}},
 }};
+// clang-format on
 
 } // namespace
 
@@ -98,10 +101,9 @@ std::vector<std::string> miscListLines(MiscInput input, const NameLists& names) 
         return lines;
     }
     case MiscInput::WritingTypes:
-        return {"Plaque",       "Plaque",       "Ancient Rune", "Ancient Rune",
-                "Sign",         "Sign",         "Sign",         "Sign",
-                "Writing",      "Writing",      "Ancient Rune", "Ancient Rune",
-                "Writing",      "Runes",        "Runes",        "Writing"};
+        return {"Plaque",  "Plaque", "Ancient Rune", "Ancient Rune", "Sign",         "Sign",
+                "Sign",    "Sign",   "Writing",      "Writing",      "Ancient Rune", "Ancient Rune",
+                "Writing", "Runes",  "Runes",        "Writing"};
     }
     return {};
 }

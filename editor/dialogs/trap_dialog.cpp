@@ -1,10 +1,8 @@
 #include "trap_dialog.h"
 
-#include "common/whole_number_text.h"
 #include "trap_misc_layout.h"
 #include "trap_values.h"
 #include "ui/text_conversion.h"
-#include "ui/window_lock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +14,11 @@
 namespace dm {
 
 TForm9::TForm9(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-    : QDialog(&mainWindow), names_(names), prompts_(prompts), comboBox1_(new QComboBox(this)),
-      comboBox2_(new QComboBox(this)), comboBox3_(new QComboBox(this)),
-      checkBox1_(new QCheckBox(this)), button1_(new QPushButton(QStringLiteral("OK"), this)),
+    : ObjectRecordDialog(QStringLiteral("Triggers/Traps"), prompts, mainWindow), names_(names),
+      comboBox1_(new QComboBox(this)), comboBox2_(new QComboBox(this)),
+      comboBox3_(new QComboBox(this)), checkBox1_(new QCheckBox(this)),
+      button1_(new QPushButton(QStringLiteral("OK"), this)),
       button2_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Triggers/Traps"));
     const DialogRows layout(kTrapRowCount);
     comboBox1_->setGeometry(layout.kindList());
     for (std::size_t row = 0; row < kTrapRowCount; ++row) {
@@ -40,26 +38,10 @@ TForm9::TForm9(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
     connect(comboBox1_, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
-    lockMainWindowWhileVisible(*this, mainWindow);
-}
-
-void TForm9::openOn(LevelBlock& level, ObjectIndex index) {
-    if (level.objectRecord(index).empty())
-        return;
-    level_ = &level;
-    index_ = index;
-    show();
-}
-
-void TForm9::showEvent(QShowEvent* event) {
-    FormActivate();
-    QDialog::showEvent(event);
 }
 
 void TForm9::FormActivate() {
-    if (!level_)
-        return;
-    const auto record = level_->objectRecord(index_);
+    const auto record = this->record();
     {
         const QSignalBlocker quiet(comboBox1_);
         comboBox1_->clear();
@@ -76,11 +58,6 @@ void TForm9::ComboBox1Change() {
     showFields();
 }
 
-std::optional<int> TForm9::chosenKind() const {
-    const int line = comboBox1_->currentIndex();
-    return line >= 0 ? std::optional<int>(line) : std::nullopt;
-}
-
 QComboBox* TForm9::listOfRow(std::size_t row) const {
     return row == 0 ? comboBox2_ : row == 1 ? comboBox3_ : nullptr;
 }
@@ -95,12 +72,12 @@ void TForm9::showFields() {
         list->hide();
         list->clear();
     }
-    const std::optional<int> kind = chosenKind();
-    if (!kind || !level_)
+    const std::optional<int> kind = chosenLine(*comboBox1_);
+    if (!kind || !hasRecord())
         return;
 
     const TrapKind& rule = trapKind(*kind);
-    const TrapShown shown = readTrap(*kind, level_->objectRecord(index_));
+    const TrapShown shown = readTrap(*kind, record());
     for (std::size_t row = 0; row < kTrapRowCount; ++row) {
         const TrapRow& rowRule = rule.rows[row];
         if (!rowRule.caption)
@@ -125,7 +102,7 @@ void TForm9::showFields() {
 }
 
 void TForm9::Button1Click() {
-    if (!level_)
+    if (!hasRecord())
         return reject();
     TrapEntry entry;
     for (std::size_t row = 0; row < kTrapRowCount; ++row) {
@@ -134,10 +111,7 @@ void TForm9::Button1Click() {
             entry.lines[row] = list->currentIndex();
     }
     entry.checked = checkBox1_->isChecked();
-    const auto refused = storeTrap(level_->objectRecord(index_), chosenKind(), openingId_, entry);
-    if (refused)
-        return prompts_.showMessage(notAWholeNumberMessage(*refused));
-    accept();
+    closeUnlessRefused(storeTrap(record(), chosenLine(*comboBox1_), openingId_, entry));
 }
 
 void TForm9::Button2Click() {

@@ -1,14 +1,10 @@
 #pragma once
 // The Triggers/Traps dialog: turns a static object into one of the 64 trap and trigger kinds and
-// edits the kind's own values. Created once, hidden; the main window takes no input while it is
-// open. OK stores only when every number is a whole number.
+// edits the kind's own values. OK stores only when every number is a whole number.
 
-#include "common/prompts.h"
-#include "level/level_block.h"
 #include "resources/name_lists.h"
 #include "trap_kinds.h"
-
-#include <QDialog>
+#include "trap_misc_record_dialog.h"
 
 #include <array>
 
@@ -20,16 +16,11 @@ class QPushButton;
 
 namespace dm {
 
-class TForm9 : public QDialog {
+class TForm9 : public ObjectRecordDialog {
   public:
     TForm9(const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
-    // The "Triggers/Traps" command: shows the dialog on record `index` of `level`, the object
-    // selected in the tile object tree, which OK then edits. An index beyond the records shows
-    // nothing.
-    void openOn(LevelBlock& level, ObjectIndex index);
-
-    void FormActivate();
+    void FormActivate() override;
     void ComboBox1Change();
     void Button1Click(); // OK
     void Button2Click(); // Cancel
@@ -43,19 +34,12 @@ class TForm9 : public QDialog {
     QPushButton& Button1() { return *button1_; }
     QPushButton& Button2() { return *button2_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void showFields();
-    std::optional<int> chosenKind() const;
     // The list that replaces the edit of row `row` (0-based), for the rows that have one.
     QComboBox* listOfRow(std::size_t row) const;
 
     const NameLists& names_;
-    Prompts& prompts_;
-    LevelBlock* level_ = nullptr;
-    ObjectIndex index_ = 0;
     std::uint32_t openingId_ = kFirstTrapId - 1;
 
     QComboBox* comboBox1_;

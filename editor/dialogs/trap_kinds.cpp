@@ -194,8 +194,8 @@ std::vector<std::string> trapListLines(TrapInput input, const NameLists& names) 
     case TrapInput::Edit:
         return {};
     case TrapInput::Directions:
-        return {"North", "North East", "East",  "South East",
-                "South", "South West", "West",  "North West"};
+        return {"North", "North East", "East", "South East",
+                "South", "South West", "West", "North West"};
     case TrapInput::ObjectNames:
         return {names.ObjectNames.begin(), names.ObjectNames.end()};
     case TrapInput::TileTypes:

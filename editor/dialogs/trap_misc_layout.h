@@ -14,11 +14,15 @@ class DialogRows {
   public:
     explicit DialogRows(std::size_t rowCount) : rowCount_(static_cast<int>(rowCount)) {}
 
-    QRect kindList() const { return {kMargin, kMargin, kInputLeft + kInputWidth - kMargin, kHeight}; }
+    QRect kindList() const {
+        return {kMargin, kMargin, kInputLeft + kInputWidth - kMargin, kHeight};
+    }
     QRect label(std::size_t row) const { return {kMargin, top(row), kLabelWidth, kHeight}; }
     QRect input(std::size_t row) const { return {kInputLeft, top(row), kInputWidth, kHeight}; }
     QRect toggle(std::size_t row) const { return {kToggleLeft, top(row), kToggleWidth, kHeight}; }
-    QRect okButton() const { return {width() / 2 - kButtonWidth - 6, buttonTop(), kButtonWidth, 25}; }
+    QRect okButton() const {
+        return {width() / 2 - kButtonWidth - 6, buttonTop(), kButtonWidth, 25};
+    }
     QRect cancelButton() const { return {width() / 2 + 6, buttonTop(), kButtonWidth, 25}; }
     QSize size() const { return {width(), buttonTop() + 25 + kMargin}; }
 

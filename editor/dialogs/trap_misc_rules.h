@@ -15,7 +15,7 @@ namespace dm {
 
 // Parts of an object record that these dialogs read or write as one piece.
 namespace RecordBits {
-inline constexpr BitField Flags{0, 2, 9, 7};       // the seven flags, byte 1 bits 1–7
+inline constexpr BitField Flags{0, 2, 9, 7};        // the seven flags, byte 1 bits 1–7
 inline constexpr BitField FlagBits1to4{0, 2, 9, 4}; // a writing's type
 inline constexpr BitField FlagBits1to6{0, 2, 9, 6};
 inline constexpr BitField HeightBit0{2, 2, 0, 1};

@@ -41,10 +41,10 @@ Record stranger() {
 
 TEST(MiscValues, EachKindRecognisesItsIds) {
     const std::vector<std::pair<std::uint32_t, std::optional<int>>> ids = {
-        {193, std::nullopt}, {194, Skull},   {195, Skull},     {196, Bones}, {198, Bones},
-        {199, std::nullopt}, {258, Key},     {270, Key},       {271, Lock},  {288, Spell},
-        {304, Book},         {307, Book},    {308, Scroll},    {311, Scroll}, {357, Gravestone},
-        {358, Writing},      {366, Tmap},    {367, Tmap},      {368, std::nullopt}};
+        {193, std::nullopt}, {194, Skull}, {195, Skull},  {196, Bones},       {198, Bones},
+        {199, std::nullopt}, {258, Key},   {270, Key},    {271, Lock},        {288, Spell},
+        {304, Book},         {307, Book},  {308, Scroll}, {311, Scroll},      {357, Gravestone},
+        {358, Writing},      {366, Tmap},  {367, Tmap},   {368, std::nullopt}};
     for (const auto& [id, kind] : ids)
         EXPECT_EQ(dm::miscKindOfId(id), kind) << id;
 }
@@ -107,7 +107,8 @@ TEST(MiscValues, LockShowsItsWholeFieldAndUseOnceIsTheInverseOfItsFlag) {
 }
 
 TEST(MiscValues, TextNumbersKeepBitNineOfTheField) {
-    const Record book = Record{}.with(ObjectRecord::ItemId, 305).with(ObjectRecord::QuantityOrLink, 600);
+    const Record book =
+        Record{}.with(ObjectRecord::ItemId, 305).with(ObjectRecord::QuantityOrLink, 600);
     EXPECT_EQ(dm::readMisc(Book, book.bytes).values[0], 88);
     EXPECT_EQ(store(book, Book, typed("88"))[ObjectRecord::QuantityOrLink], 600u);
     EXPECT_EQ(store(book, Book, typed("700"))[ObjectRecord::QuantityOrLink], 700u);
@@ -120,7 +121,8 @@ TEST(MiscValues, GravestoneClearsFlagsOneToSixAndKeepsTheQuantityFlag) {
                                  .with(ObjectRecord::ItemId, 357)
                                  .with(dm::RecordBits::Flags, 0x3F | (quantityFlag << 6))
                                  .with(ObjectRecord::QuantityOrLink, 520);
-        EXPECT_EQ(dm::readMisc(Gravestone, stone.bytes).toggles, (std::array<bool, 2>{false, true}));
+        EXPECT_EQ(dm::readMisc(Gravestone, stone.bytes).toggles,
+                  (std::array<bool, 2>{false, true}));
         const std::uint8_t quantityBit = static_cast<std::uint8_t>(quantityFlag << 7);
         EXPECT_EQ(store(stone, Gravestone, typed("8", "", {true, false})).flagsByte(),
                   0x01 | quantityBit);

@@ -19,7 +19,8 @@ using dm::ObjectRecord;
 
 TEST(TrapMiscSaved, EditsReachTheArchive) {
     dm::test::TrapMiscDialogHost host;
-    const std::string path = (dm::fixtures::freshTestDirectory("trap_misc_saved") / "lev.ark").string();
+    const std::string path =
+        (dm::fixtures::freshTestDirectory("trap_misc_saved") / "lev.ark").string();
     const dm::demo::DemoLevel demo = dm::demo::showcaseLevel();
     dm::ArchiveWriter(320).setLevel(0, demo.level.bytes(), demo.textureMap.bytes()).writeTo(path);
     auto current = dm::test::readArchiveLevel(path);

@@ -119,7 +119,8 @@ TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
     const dm::LevelBlock& back = saved->levelBlock;
     EXPECT_EQ(back.object(trap, ObjectRecord::ItemId), 400u);
     EXPECT_EQ(back.objectRecord(trap)[1], 0x61);
-    EXPECT_EQ(back.object(trap, ObjectRecord::Quality) * 32 + back.object(trap, ObjectRecord::Owner),
+    EXPECT_EQ(back.object(trap, ObjectRecord::Quality) * 32 +
+                  back.object(trap, ObjectRecord::Owner),
               88u);
     EXPECT_EQ(back.object(skull, ObjectRecord::ItemId), 304u);
     EXPECT_EQ(back.objectRecord(skull)[1], 0x81);

@@ -57,8 +57,8 @@ TEST(TrapValues, ConfirmingAsShownKeepsTheRecordButForTheBitsAKindDrops) {
         std::uint32_t value;
     };
     const std::vector<Dropped> dropped = {
-        {0, ObjectRecord::Owner, 1},   // "Poison" stores 1
-        {2, ObjectRecord::Owner, 31},  // bit 5 of the object's owner part
+        {0, ObjectRecord::Owner, 1},  // "Poison" stores 1
+        {2, ObjectRecord::Owner, 31}, // bit 5 of the object's owner part
         {2, ObjectRecord::Quality, 15},
         {5, ObjectRecord::Height, 120}, // the height keeps only bits 3–6
         {16, ObjectRecord::Owner, 31},
@@ -81,9 +81,9 @@ TEST(TrapValues, AChangeOfKindSetsTheNewKindsDefaultFlagsAndAChangeBackKeepsThem
         int kind;
         std::uint8_t flagsByte; // byte 1 after the change, from an opening byte of 0x5B
     };
-    const std::vector<Change> changes = {
-        {0, 0x63},  {2, 0x65},  {3, 0xE1},  {12, 0xE3}, {16, 0x61}, {27, 0x5B}, {31, 0x01},
-        {32, 0xED}, {35, 0xFF}, {40, 0xFD}, {44, 0xEF}, {46, 0x5B}, {63, 0x5B}};
+    const std::vector<Change> changes = {{0, 0x63},  {2, 0x65},  {3, 0xE1},  {12, 0xE3}, {16, 0x61},
+                                         {27, 0x5B}, {31, 0x01}, {32, 0xED}, {35, 0xFF}, {40, 0xFD},
+                                         {44, 0xEF}, {46, 0x5B}, {63, 0x5B}};
     for (const Change& change : changes) {
         SCOPED_TRACE(change.kind);
         // Opened as kind 9 (id 393) with flags 0x5A; bit 0 is the id's bit 8.
@@ -107,39 +107,84 @@ TEST(TrapValues, KindsStoreTheirValuesIntoTheirFields) {
         std::vector<std::int32_t> shownAgain; // rows 1, 2, … read back
     };
     const std::vector<Case> cases = {
-        {"poison", 0, [] { auto e = typed({"70"}); e.checked = true; return e; }(),
-         {{ObjectRecord::Quality, 6}, {ObjectRecord::Owner, 1}}, {6}},
-        {"object index 511", 2, typed({"", "", "100", "9", "2"}, {3, 511}),
-         {{ObjectRecord::Heading, 3}, {ObjectRecord::Owner, 31}, {ObjectRecord::Quality, 15},
-          {ObjectRecord::Height, 100}, {ObjectRecord::PosX, 1}, {ObjectRecord::PosY, 2}},
+        {"poison",
+         0,
+         [] {
+             auto e = typed({"70"});
+             e.checked = true;
+             return e;
+         }(),
+         {{ObjectRecord::Quality, 6}, {ObjectRecord::Owner, 1}},
+         {6}},
+        {"object index 511",
+         2,
+         typed({"", "", "100", "9", "2"}, {3, 511}),
+         {{ObjectRecord::Heading, 3},
+          {ObjectRecord::Owner, 31},
+          {ObjectRecord::Quality, 15},
+          {ObjectRecord::Height, 100},
+          {ObjectRecord::PosX, 1},
+          {ObjectRecord::PosY, 2}},
          {3, 511, 100, 1, 2}},
-        {"tile type 7, height 9", 5, typed({"", "31", "40", "9", "3", "4"}, {7}),
-         {{ObjectRecord::Heading, 3}, {Rec::QualityBit0, 1}, {Rec::QualityBits1to5, 31},
-          {ObjectRecord::Owner, 40}, {ObjectRecord::Height, 72}, {ObjectRecord::PosX, 3},
+        {"tile type 7, height 9",
+         5,
+         typed({"", "31", "40", "9", "3", "4"}, {7}),
+         {{ObjectRecord::Heading, 3},
+          {Rec::QualityBit0, 1},
+          {Rec::QualityBits1to5, 31},
+          {ObjectRecord::Owner, 40},
+          {ObjectRecord::Height, 72},
+          {ObjectRecord::PosX, 3},
           {ObjectRecord::PosY, 4}},
          {7, 31, 40, 9, 3, 4}},
-        {"item id 2047", 12, typed({"2047"}),
-         {{ObjectRecord::Quality, 63}, {ObjectRecord::Owner, 63}, {Rec::HeightBit0, 1}}, {2047}},
-        {"value 32767", 13, typed({"", "32767", "5", "6"}, {6}),
-         {{ObjectRecord::Heading, 6}, {ObjectRecord::Quality, 63}, {ObjectRecord::Owner, 63},
-          {ObjectRecord::PosY, 7}, {ObjectRecord::Height, 5}, {ObjectRecord::PosX, 6}},
+        {"item id 2047",
+         12,
+         typed({"2047"}),
+         {{ObjectRecord::Quality, 63}, {ObjectRecord::Owner, 63}, {Rec::HeightBit0, 1}},
+         {2047}},
+        {"value 32767",
+         13,
+         typed({"", "32767", "5", "6"}, {6}),
+         {{ObjectRecord::Heading, 6},
+          {ObjectRecord::Quality, 63},
+          {ObjectRecord::Owner, 63},
+          {ObjectRecord::PosY, 7},
+          {ObjectRecord::Height, 5},
+          {ObjectRecord::PosX, 6}},
          {6, 32767, 5, 6}},
-        {"value 32768", 13, typed({"", "32768", "5", "6"}, {0}),
+        {"value 32768",
+         13,
+         typed({"", "32768", "5", "6"}, {0}),
          {{ObjectRecord::Quality, 0}, {ObjectRecord::Owner, 0}, {ObjectRecord::PosY, 0}},
          {0, 0, 5, 6}},
-        {"variables", 14, typed({"1234", "99", "12", "10"}),
+        {"variables",
+         14,
+         typed({"1234", "99", "12", "10"}),
          {{ObjectRecord::Height, 99}, {ObjectRecord::Heading, 4}, {ObjectRecord::PosX, 2}},
          {1234, 99, 4, 2}},
-        {"string 600", 16, typed({"600"}),
-         {{ObjectRecord::Owner, 24}, {ObjectRecord::Quality, 2}}, {88}},
-        {"height 63", 23, typed({"63", "17"}),
-         {{ObjectRecord::PosX, 7}, {ObjectRecord::PosY, 7}, {ObjectRecord::Owner, 17}}, {63, 17}},
-        {"west", 24, typed({"", "20", "30", "25"}, {3}),
-         {{ObjectRecord::Heading, 6}, {ObjectRecord::Quality, 20}, {ObjectRecord::Height, 30},
+        {"string 600",
+         16,
+         typed({"600"}),
+         {{ObjectRecord::Owner, 24}, {ObjectRecord::Quality, 2}},
+         {88}},
+        {"height 63",
+         23,
+         typed({"63", "17"}),
+         {{ObjectRecord::PosX, 7}, {ObjectRecord::PosY, 7}, {ObjectRecord::Owner, 17}},
+         {63, 17}},
+        {"west",
+         24,
+         typed({"", "20", "30", "25"}, {3}),
+         {{ObjectRecord::Heading, 6},
+          {ObjectRecord::Quality, 20},
+          {ObjectRecord::Height, 30},
           {ObjectRecord::Owner, 25}},
          {3, 20, 30, 25}},
-        {"target 70, -1", 40, typed({"70", "-1"}),
-         {{ObjectRecord::Quality, 6}, {ObjectRecord::Owner, 63}}, {6, 63}},
+        {"target 70, -1",
+         40,
+         typed({"70", "-1"}),
+         {{ObjectRecord::Quality, 6}, {ObjectRecord::Owner, 63}},
+         {6, 63}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
