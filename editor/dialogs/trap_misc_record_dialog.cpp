@@ -14,7 +14,7 @@ ObjectRecordDialog::ObjectRecordDialog(const QString& caption, Prompts& prompts,
     lockMainWindowWhileVisible(*this, mainWindow);
 }
 
-void ObjectRecordDialog::openOn(LevelBlock& level, ObjectIndex index) {
+void ObjectRecordDialog::openFor(LevelBlock& level, ObjectIndex index) {
     if (level.objectRecord(index).empty())
         return;
     level_ = &level;

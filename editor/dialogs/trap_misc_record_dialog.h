@@ -20,7 +20,7 @@ class ObjectRecordDialog : public QDialog {
   public:
     // The menu command: shows the dialog on record `index` of `level`, the object selected in the
     // tile object tree. An index beyond the records shows nothing.
-    void openOn(LevelBlock& level, ObjectIndex index);
+    void openFor(LevelBlock& level, ObjectIndex index);
 
     virtual void FormActivate() = 0;
 

@@ -2,7 +2,10 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "dialogs/flags_dialog.h"
 #include "dialogs/misc_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
 #include "dialogs/trap_dialog.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
@@ -125,15 +128,41 @@ void TForm1::createObjectPanel() {
                                         presentMap();
                                     }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+    createPropertyDialogs();
+}
 
-    form9_ = new TForm9(session.Names, prompts_, *this);
-    triggersTraps1_ = &objectPanel_->addPropertyCommand(
-        QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
-        [this](LevelBlock& level, ObjectIndex selected) { TriggersTraps1Click(level, selected); });
-    form12_ = new TForm12(session.Names, prompts_, *this);
-    doorsLockKeysetc1_ = &objectPanel_->addPropertyCommand(
-        QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"), ObjectScope::StaticOnly,
-        [this](LevelBlock& level, ObjectIndex selected) { DoorsLockKeysetc1Click(level, selected); });
+// The object property dialogs, each with its Edit menu command.
+void TForm1::createPropertyDialogs() {
+    const NameLists& names = session_->Names;
+    form3_ = new TForm3(*this);
+    form4_ = new TForm4(names, prompts_, *this);
+    form5_ = new TForm5(names, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form3_->openFor(level, selected); // ObjectFlags1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
+                                     ObjectScope::MobileOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form4_->openFor(level, selected); // MobileInfo1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
+    form9_ = new TForm9(names, prompts_, *this);
+    form12_ = new TForm12(names, prompts_, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         // DoorsLockKeysetc1Click
+                                         form12_->openFor(level, selected);
+                                     });
 }
 
 TForm1::~TForm1() = default;
@@ -224,14 +253,6 @@ void TForm1::openArchiveAtStart(const StartArchive& start) {
 
 void TForm1::Reload1Click() {
     applyWorkflow(reloadLevel(*session_->Level, prompts_));
-}
-
-void TForm1::TriggersTraps1Click(LevelBlock& level, ObjectIndex selected) {
-    form9_->openOn(level, selected);
-}
-
-void TForm1::DoorsLockKeysetc1Click(LevelBlock& level, ObjectIndex selected) {
-    form12_->openOn(level, selected);
 }
 
 void TForm1::Save1Click() {

@@ -26,7 +26,7 @@ TEST(MiscDialog, ShowsALocksStateAtEveryOpening) {
         host.level->object(host.objectOn(19, 27, "iron door"), ObjectRecord::QuantityOrLink));
     host.level->setObject(vaultLock, ObjectRecord::Unk1Flag, 0);
 
-    dialog.openOn(*host.level, hallLock);
+    dialog.openFor(*host.level, hallLock);
     EXPECT_EQ(dialog.windowTitle(), "Misc. Objects with Special Values");
     EXPECT_FALSE(host.mainWindow.isEnabled());
     EXPECT_EQ(dialog.ComboBox1().currentText(), "Lock");
@@ -42,7 +42,7 @@ TEST(MiscDialog, ShowsALocksStateAtEveryOpening) {
     dialog.Button2().click();
     EXPECT_TRUE(host.mainWindow.isEnabled());
 
-    dialog.openOn(*host.level, vaultLock);
+    dialog.openFor(*host.level, vaultLock);
     EXPECT_FALSE(dialog.CheckBox(1).isChecked());
     EXPECT_TRUE(dialog.CheckBox(2).isChecked());
     dialog.CheckBox(1).setChecked(true);
@@ -55,7 +55,7 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
     Host host;
     dm::TForm12& dialog = *host.form12;
     const dm::ObjectIndex torch = host.objectOn(5, 6, "torch");
-    dialog.openOn(*host.level, torch);
+    dialog.openFor(*host.level, torch);
     EXPECT_EQ(dialog.ComboBox1().currentIndex(), -1);
     EXPECT_FALSE(shown(dialog.Label(1)));
     EXPECT_FALSE(shown(dialog.Edit(1)));
@@ -68,12 +68,12 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
     EXPECT_EQ(host.level->object(torch, ObjectRecord::Owner), 2u);
 
     const dm::ObjectIndex sword = host.objectOn(6, 5, "short sword");
-    dialog.openOn(*host.level, sword);
+    dialog.openFor(*host.level, sword);
     EXPECT_EQ(dialog.ComboBox1().currentText(), "Key");
     EXPECT_TRUE(shown(dialog.Edit(1)));
     dialog.Button2().click();
 
-    dialog.openOn(*host.level, host.objectOn(11, 29, "book"));
+    dialog.openFor(*host.level, host.objectOn(11, 29, "book"));
     EXPECT_EQ(dialog.ComboBox1().currentText(), "Book");
     EXPECT_EQ(dialog.Edit(1).text(), "0");
 }
@@ -81,11 +81,11 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
 TEST(MiscDialog, GravestonesChooseByRadioButtonAndWritingsByTheTypeList) {
     Host host;
     dm::TForm12& dialog = *host.form12;
-    dialog.openOn(*host.level, host.objectOn(6, 23, "gravestone"));
+    dialog.openFor(*host.level, host.objectOn(6, 23, "gravestone"));
     EXPECT_TRUE(dialog.RadioButton(2).isChecked());
     dialog.Button2().click();
     const dm::ObjectIndex grave = host.objectOn(4, 23, "gravestone");
-    dialog.openOn(*host.level, grave);
+    dialog.openFor(*host.level, grave);
     EXPECT_EQ(dialog.Label(1).text(), "Gravestone Nr:");
     EXPECT_TRUE(dialog.RadioButton(1).isChecked());
     EXPECT_EQ(dialog.RadioButton(2).text(), "Tombstone");
@@ -97,7 +97,7 @@ TEST(MiscDialog, GravestonesChooseByRadioButtonAndWritingsByTheTypeList) {
     EXPECT_EQ(host.level->objectRecord(grave)[1], 0x83);
 
     const dm::ObjectIndex rune = host.objectOn(3, 26, "some writing");
-    dialog.openOn(*host.level, rune);
+    dialog.openFor(*host.level, rune);
     ASSERT_EQ(dialog.ComboBox2().count(), 16);
     EXPECT_EQ(dialog.ComboBox2().currentIndex(), 2);
     EXPECT_EQ(dialog.ComboBox2().geometry(), dialog.Edit(1).geometry());
@@ -111,7 +111,7 @@ TEST(MiscDialog, SkullsNameTheirCreatureFromTheList) {
     Host host;
     dm::TForm12& dialog = *host.form12;
     const dm::ObjectIndex skull = host.objectOn(25, 6, "skull");
-    dialog.openOn(*host.level, skull);
+    dialog.openFor(*host.level, skull);
     ASSERT_EQ(dialog.ComboBox2().count(), 64);
     EXPECT_EQ(dialog.ComboBox2().itemText(0), "");
     EXPECT_EQ(dialog.ComboBox2().currentText(), "goblin");
@@ -124,7 +124,7 @@ TEST(MiscDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     Host host;
     const dm::LevelBlock opened = *host.level;
     dm::TForm12& dialog = *host.form12;
-    dialog.openOn(*host.level, host.objectOn(5, 6, "torch"));
+    dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
     dialog.ComboBox1().setCurrentIndex(3);
     dialog.Edit(2).setText("");
     dialog.Button1().click();
@@ -140,7 +140,7 @@ TEST(MiscDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
 TEST(MiscDialog, NoKindsControlsOverlap) {
     Host host;
     dm::TForm12& dialog = *host.form12;
-    dialog.openOn(*host.level, host.objectOn(5, 6, "torch"));
+    dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
     for (int kind = 0; kind < 10; ++kind) {
         dialog.ComboBox1().setCurrentIndex(kind);
         EXPECT_EQ(dm::test::overlappingControls(dialog), "") << kind;

@@ -24,7 +24,7 @@ TEST(TrapDialog, OpensOnTheSelectedTrapWithItsKindAndValues) {
     Host host;
     const dm::ObjectIndex trap = host.objectOn(34, 7, "damage trap");
     dm::TForm9& dialog = *host.form9;
-    dialog.openOn(*host.level, trap);
+    dialog.openFor(*host.level, trap);
 
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(host.mainWindow.isEnabled());
@@ -46,7 +46,7 @@ TEST(TrapDialog, OpensOnTheSelectedTrapWithItsKindAndValues) {
 TEST(TrapDialog, NoKindsControlsOverlap) {
     Host host;
     dm::TForm9& dialog = *host.form9;
-    dialog.openOn(*host.level, host.objectOn(34, 7, "damage trap"));
+    dialog.openFor(*host.level, host.objectOn(34, 7, "damage trap"));
     for (int kind = 0; kind < 64; ++kind) {
         dialog.ComboBox1().setCurrentIndex(kind);
         EXPECT_EQ(dm::test::overlappingControls(dialog), "") << kind;
@@ -57,7 +57,7 @@ TEST(TrapDialog, AKindWithListsShowsThemInPlaceOfTheEditsAndOkStoresTheChoice) {
     Host host;
     const dm::ObjectIndex trap = host.objectOn(34, 7, "damage trap");
     dm::TForm9& dialog = *host.form9;
-    dialog.openOn(*host.level, trap);
+    dialog.openFor(*host.level, trap);
     dialog.ComboBox1().setCurrentIndex(2);
 
     EXPECT_EQ(shownCaptions(dialog),
@@ -97,7 +97,7 @@ TEST(TrapDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     const dm::ObjectIndex trap = host.objectOn(49, 14, "wall trap");
     const dm::LevelBlock opened = *host.level;
     dm::TForm9& dialog = *host.form9;
-    dialog.openOn(*host.level, trap);
+    dialog.openFor(*host.level, trap);
     ASSERT_EQ(dialog.ComboBox1().currentIndex(), 24);
     EXPECT_EQ(dialog.ComboBox2().currentText(), "East"); // heading 2
     dialog.ComboBox1().setCurrentIndex(5);
@@ -122,7 +122,7 @@ TEST(TrapDialog, AnObjectOfNoKindShowsNothingAndOkLeavesIt) {
     Host host;
     const dm::LevelBlock opened = *host.level;
     dm::TForm9& dialog = *host.form9;
-    dialog.openOn(*host.level, host.objectOn(5, 6, "torch"));
+    dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
     EXPECT_EQ(dialog.ComboBox1().currentIndex(), -1);
     EXPECT_TRUE(shownCaptions(dialog).empty());
     dialog.Button1().click();
@@ -136,7 +136,7 @@ TEST(TrapDialog, CancelAndTheCloseBoxStoreNothing) {
     dm::TForm9& dialog = *host.form9;
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
     for (bool closeBox : {false, true}) {
-        dialog.openOn(*host.level, trigger);
+        dialog.openFor(*host.level, trigger);
         EXPECT_EQ(dialog.Edit(1).text(), "34");
         dialog.ComboBox1().setCurrentIndex(0);
         dialog.Edit(1).setText("5");

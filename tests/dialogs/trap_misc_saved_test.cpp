@@ -27,14 +27,14 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
     dm::LevelBlock& level = current->levelBlock;
 
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
-    host.form9->openOn(level, trigger);
+    host.form9->openFor(level, trigger);
     host.form9->ComboBox1().setCurrentIndex(35);
     host.form9->Edit(1).setText("70");
     host.form9->Edit(2).setText("9");
     host.form9->Button1().click();
 
     const dm::ObjectIndex book = host.objectOn(11, 29, "book");
-    host.form12->openOn(level, book);
+    host.form12->openFor(level, book);
     host.form12->Edit(1).setText("88");
     host.form12->Button1().click();
     ASSERT_TRUE(host.prompts.messages().empty());

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -54,6 +55,14 @@ class TrapMiscWindow : public ::testing::Test {
     }
 
     dm::TForm1& window() { return *shell->window; }
+    QAction& command(const QString& caption) {
+        for (QAction* action : window().EditMenu().actions())
+            if (action->text() == caption)
+                return *action;
+        throw std::runtime_error("no Edit menu command " + caption.toStdString());
+    }
+    QAction& triggersTraps() { return command(QStringLiteral("Triggers/Traps")); }
+    QAction& miscObjects() { return command(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)")); }
     dm::LevelBlock& level() { return window().session().Level->levelBlock; }
 
     // Clicks tile (x, y) of the map and selects the tree's node whose label names `name`.
@@ -75,23 +84,21 @@ class TrapMiscWindow : public ::testing::Test {
 };
 
 TEST_F(TrapMiscWindow, TheCommandsComeOnForAStaticObjectAndGoOffAtTheNextMapClick) {
-    EXPECT_FALSE(window().TriggersTraps1().isEnabled());
+    EXPECT_FALSE(triggersTraps().isEnabled());
     select(10, 7, "human guard");
-    EXPECT_FALSE(window().TriggersTraps1().isEnabled());
-    EXPECT_FALSE(window().DoorsLockKeysetc1().isEnabled());
+    EXPECT_FALSE(triggersTraps().isEnabled());
+    EXPECT_FALSE(miscObjects().isEnabled());
     select(34, 7, "damage trap");
-    EXPECT_TRUE(window().TriggersTraps1().isEnabled());
-    EXPECT_TRUE(window().DoorsLockKeysetc1().isEnabled());
-    EXPECT_EQ(window().TriggersTraps1().text(), "Triggers/Traps");
-    EXPECT_EQ(window().DoorsLockKeysetc1().text(), "Misc. Objects (Lock/Key/Book etc.)");
+    EXPECT_TRUE(triggersTraps().isEnabled());
+    EXPECT_TRUE(miscObjects().isEnabled());
     press(window().clientArea(), {200 + 6, 6 + 6});
-    EXPECT_FALSE(window().TriggersTraps1().isEnabled());
-    EXPECT_FALSE(window().DoorsLockKeysetc1().isEnabled());
+    EXPECT_FALSE(triggersTraps().isEnabled());
+    EXPECT_FALSE(miscObjects().isEnabled());
 }
 
 TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
     const dm::ObjectIndex trap = select(34, 7, "damage trap");
-    window().TriggersTraps1().trigger();
+    triggersTraps().trigger();
     dm::TForm9& traps = window().Form9();
     ASSERT_TRUE(traps.isVisible());
     EXPECT_FALSE(window().isEnabled());
@@ -102,7 +109,7 @@ TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
     EXPECT_TRUE(window().isEnabled());
 
     const dm::ObjectIndex skull = select(25, 6, "skull");
-    window().DoorsLockKeysetc1().trigger();
+    miscObjects().trigger();
     dm::TForm12& misc = window().Form12();
     ASSERT_TRUE(misc.isVisible());
     EXPECT_FALSE(window().isEnabled());
