@@ -4,6 +4,7 @@
 #include "ui/window_lock.h"
 
 #include <QComboBox>
+#include <QShowEvent>
 
 namespace dm {
 
@@ -23,7 +24,8 @@ void ObjectRecordDialog::openFor(LevelBlock& level, ObjectIndex index) {
 }
 
 void ObjectRecordDialog::showEvent(QShowEvent* event) {
-    if (hasRecord())
+    // Shown again by the window system (restored, say): the user's entries stay.
+    if (hasRecord() && !event->spontaneous())
         FormActivate();
     QDialog::showEvent(event);
 }
