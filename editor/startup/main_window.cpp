@@ -3,8 +3,10 @@
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
 #include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
@@ -142,8 +144,8 @@ void TForm1::recordEdits() {
     static_cast<ClientArea*>(clientArea_)->history = history_;
     const auto step = [this] { history_->levelEdited(); };
     // Select Texture and the property dialogs write on OK, before they are accepted.
-    for (QDialog* dialog :
-         std::initializer_list<QDialog*>{&sidePanel_->Form10(), form3_, form4_, form5_})
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&sidePanel_->Form10(), form3_, form4_,
+                                                           form5_, form9_, form12_})
         connect(dialog, &QDialog::accepted, history_, step);
     ObjectPanel& objects = *objectPanel_;
     for (QPushButton* button : {&objects.Button2(), &objects.Button4()})
@@ -193,6 +195,18 @@ void TForm1::createPropertyDialogs() {
                                      ObjectScope::StaticOnly,
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
+    form9_ = new TForm9(names, prompts_, *this);
+    form12_ = new TForm12(names, prompts_, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         // DoorsLockKeysetc1Click
+                                         form12_->openFor(level, selected);
                                      });
 }
 

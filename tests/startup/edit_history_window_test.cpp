@@ -4,6 +4,10 @@
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
 #include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
 #include "history/history_commands.h"
@@ -231,6 +235,23 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
         EXPECT_EQ(dm::snapshotOf(level()), after) << kind.name;
         history().Undo1().trigger();
         history().workflowDone(true); // the next kind starts from a fresh history
+    }
+}
+
+// The OK of every property dialog (and of Select Texture) closes one step: what the dialog wrote
+// is taken back by one Undo.
+TEST_F(EditHistoryWindow, EveryDialogsOkEndsAStep) {
+    const std::vector<std::pair<const char*, QDialog*>> dialogs{
+        {"Select Texture", &panel().Form10()},    {"Flags", &window().Form3()},
+        {"Mobile Extra Info", &window().Form4()}, {"Object Special", &window().Form5()},
+        {"Triggers/Traps", &window().Form9()},    {"Misc. Objects", &window().Form12()}};
+    std::uint32_t quality = 0;
+    for (const auto& [name, dialog] : dialogs) {
+        level().levelBlock.setObject(300, dm::ObjectRecord::Quality, ++quality);
+        Q_EMIT dialog->accepted();
+        ASSERT_TRUE(history().Undo1().isEnabled()) << name;
+        history().Undo1().trigger();
+        EXPECT_EQ(level().levelBlock.object(300, dm::ObjectRecord::Quality), 0u) << name;
     }
 }
 
