@@ -68,7 +68,7 @@ class ClientArea : public QWidget {
         if (panel)
             panel->FormMouseDown(at.x(), at.y());
         if (history)
-            history->levelEdited(); // a terrain click is one step, whatever it changed
+            history->levelEdited(); // a click that edited the map is one step, whatever it changed
     }
 
   private:
