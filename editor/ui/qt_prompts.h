@@ -1,6 +1,7 @@
 #pragma once
 // Prompts through real dialogs: message boxes, the "Error" box with its warning icon, the
-// Save/Discard/Cancel question, a one-line text prompt and the file dialogs, each owned by `parent` (which may be null).
+// Save/Discard/Cancel question, a one-line text prompt and the file dialogs, each owned by `parent`
+// (which may be null).
 
 #include "common/prompts.h"
 

@@ -154,7 +154,7 @@ TEST_F(ObjectsWindow, AClickedTileShowsItsTreeAndASelectedNodeItsFields) {
 
 TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterAReload) {
     clickTile(kGuardTile);
-    clickNode(0);                                // the guard
+    clickNode(0); // the guard
     objects().CopyObject1().trigger();
     clickTile(kChestTile);
     EXPECT_TRUE(objects().PasteObject1().isEnabled());
