@@ -67,7 +67,7 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
 
 } // namespace
 
-TForm1::TForm1(const std::string& programDirectory, ShellServices services)
+TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     : session_(std::make_unique<EditorSession>()),
       ownPrompts_(ownUnless<Prompts, QtPrompts>(services.prompts, this)),
       ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
@@ -84,11 +84,12 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
     // the configuration and template, the game's graphics, then the owner drop-down.
     EditorSession& session = *session_;
-    session.ProgramDirectory = programDirectory;
+    session.Directories = directories;
+    const std::string& companions = directories.companions;
     session.MapImage =
-        loadStartPicture(programDirectory + MapPictureFileName, MapImageSide, MapImageSide);
-    session.StripImage = loadStartPicture(programDirectory + StripPictureFileName, StripImageWidth,
-                                          StripImageHeight);
+        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.StripImage =
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -97,14 +98,14 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     form8_ = new TForm8(*session.Level, *this);
     connect(form6_, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
 
-    sidePanel_ = new SidePanel({*session.Level,
-                                session.View,
-                                session.MapImage,
-                                session.StripImage,
-                                {session.Colours, *session.Textures, session.Doors}},
-                               prompts_, *clientArea_, *this,
-                               loadStartPicture(programDirectory + StripPictureFileName,
-                                                StripImageWidth, StripImageHeight));
+    sidePanel_ = new SidePanel(
+        {*session.Level,
+         session.View,
+         session.MapImage,
+         session.StripImage,
+         {session.Colours, *session.Textures, session.Doors}},
+        prompts_, *clientArea_, *this,
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight));
     comboBox2_->setGeometry(8, 372, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
@@ -205,7 +206,7 @@ void TForm1::SaveAs1Click() {
 }
 
 void TForm1::UpdateStrings1Click() {
-    updateStrings(session_->Data.StringPackPath, session_->ProgramDirectory, prompts_, launcher_);
+    updateStrings(session_->Data.StringPackPath, session_->Directories, prompts_, launcher_);
 }
 
 void TForm1::Settings1Click() {

@@ -1,0 +1,78 @@
+#include "editor_locations.h"
+
+#include "program_directory.h"
+#include "resources/name_list_files.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace dm {
+namespace {
+
+std::string withSlash(const std::filesystem::path& directory) {
+    std::string text = directory.lexically_normal().string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// XDG: a relative $XDG_CONFIG_HOME is ignored, as the specification asks.
+std::string userConfigurationDirectory(const ProgramPlace& place) {
+    if (std::filesystem::path(place.configHome).is_absolute())
+        return withSlash(std::filesystem::path(place.configHome) / "delvemark");
+    if (!place.home.empty())
+        return withSlash(std::filesystem::path(place.home) / ".config" / "delvemark");
+    return {};
+}
+
+} // namespace
+
+std::string installedDataFromProgram() {
+    return DELVEMARK_DATA_FROM_PROGRAM;
+}
+
+EditorDirectories locateEditorDirectories(const ProgramPlace& place) {
+    const std::string& program = place.programDirectory;
+    const std::string settings = userConfigurationDirectory(place);
+    if (place.programDirectoryWritable || settings.empty())
+        return EditorDirectories(program);
+    const std::filesystem::path base = program.empty() ? "." : program;
+    return {program, withSlash(base / installedDataFromProgram()), settings};
+}
+
+ProgramPlace runningProgramPlace() {
+    ProgramPlace place;
+    place.programDirectory = executableDirectory();
+    const std::string probe = place.programDirectory.empty() ? "." : place.programDirectory;
+    place.programDirectoryWritable = ::access(probe.c_str(), W_OK) == 0;
+    place.configHome = environmentValue("XDG_CONFIG_HOME");
+    place.home = environmentValue("HOME");
+    return place;
+}
+
+Status prepareSettingsDirectory(const EditorDirectories& directories) {
+    if (directories.settings == directories.program)
+        return Status::success();
+    std::error_code error;
+    if (std::filesystem::is_directory(directories.settings, error))
+        return Status::success();
+    if (!std::filesystem::create_directories(directories.settings, error))
+        return Status::failure("Cannot create \"" + directories.settings +
+                               "\": " + error.message());
+    for (const NameListFile& list : nameListFiles()) {
+        const std::string path = nameListPath(directories.settings, list.FileName);
+        if (!std::ofstream(path, std::ios::binary))
+            return Status::failure("Cannot create \"" + path + "\": " + std::strerror(errno));
+    }
+    return Status::success();
+}
+
+} // namespace dm
