@@ -24,7 +24,7 @@ std::string environmentValue(const char* name) {
     return value ? value : "";
 }
 
-// XDG: a relative $XDG_CONFIG_HOME is ignored, as the specification asks.
+// The XDG base directory rule: a relative $XDG_CONFIG_HOME is ignored.
 std::string userConfigurationDirectory(const ProgramPlace& place) {
     if (std::filesystem::path(place.configHome).is_absolute())
         return withSlash(std::filesystem::path(place.configHome) / "delvemark");
@@ -33,11 +33,11 @@ std::string userConfigurationDirectory(const ProgramPlace& place) {
     return {};
 }
 
-} // namespace
+// The installed data directory as seen from the program directory ("../share/delvemark" for the
+// usual layout), fixed when the program is built.
+constexpr const char* kInstalledDataFromProgram = DELVEMARK_DATA_FROM_PROGRAM;
 
-std::string installedDataFromProgram() {
-    return DELVEMARK_DATA_FROM_PROGRAM;
-}
+} // namespace
 
 EditorDirectories locateEditorDirectories(const ProgramPlace& place) {
     const std::string& program = place.programDirectory;
@@ -45,7 +45,7 @@ EditorDirectories locateEditorDirectories(const ProgramPlace& place) {
     if (place.programDirectoryWritable || settings.empty())
         return EditorDirectories(program);
     const std::filesystem::path base = program.empty() ? "." : program;
-    return {program, withSlash(base / installedDataFromProgram()), settings};
+    return {program, withSlash(base / kInstalledDataFromProgram), settings};
 }
 
 ProgramPlace runningProgramPlace() {

@@ -20,10 +20,8 @@ struct ProgramPlace {
     std::string home;       // $HOME, empty when not set
 };
 
-// The installed data directory as seen from the program directory ("../share/delvemark" for the
-// usual layout), fixed when the program is built.
-std::string installedDataFromProgram();
-
+// The three directories for the place. Without a configuration directory to write in (no $HOME),
+// everything stays beside the program.
 EditorDirectories locateEditorDirectories(const ProgramPlace& place);
 
 // The place of the running program: its directory, whether it may write there, the environment.
