@@ -42,6 +42,11 @@ XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime" 2>&1 | g
     && fail "the file type's XML"
 [ -f "$prefix/share/mime/application/x-delvemark-archive.xml" ] || fail "the .ark file type"
 
+step "an installation its user may write keeps the settings in the configuration directory"
+help=$(cd "$work/elsewhere" && XDG_CONFIG_HOME="$work/own" "$prefix/bin/delvemark" --help)
+grep -q "delvemark.cfg and the name lists   $work/own/delvemark/$" <<<"$help" \
+    || fail "the settings directory of a writable installation: $help"
+
 # A user who cannot write the program directory: nobody, as root ignores file permissions.
 chmod a-w "$prefix/bin"
 as_user=()

@@ -1,5 +1,6 @@
 #include "editor_locations.h"
 
+#include "level/new_level_template.h"
 #include "program_directory.h"
 #include "resources/name_list_files.h"
 
@@ -37,22 +38,32 @@ std::string userConfigurationDirectory(const ProgramPlace& place) {
 // usual layout), fixed when the program is built.
 constexpr const char* kInstalledDataFromProgram = DELVEMARK_DATA_FROM_PROGRAM;
 
+std::string installedDataDirectory(const std::string& programDirectory) {
+    const std::filesystem::path base = programDirectory.empty() ? "." : programDirectory;
+    return withSlash(base / kInstalledDataFromProgram);
+}
+
 } // namespace
 
 EditorDirectories locateEditorDirectories(const ProgramPlace& place) {
     const std::string& program = place.programDirectory;
     const std::string settings = userConfigurationDirectory(place);
-    if (place.programDirectoryWritable || settings.empty())
+    const bool installed = !place.programDirectoryWritable || place.companionsInstalled;
+    if (!installed || settings.empty())
         return EditorDirectories(program);
-    const std::filesystem::path base = program.empty() ? "." : program;
-    return {program, withSlash(base / kInstalledDataFromProgram), settings};
+    return {program, installedDataDirectory(program), settings};
 }
 
 ProgramPlace runningProgramPlace() {
     ProgramPlace place;
     place.programDirectory = executableDirectory();
-    const std::string probe = place.programDirectory.empty() ? "." : place.programDirectory;
-    place.programDirectoryWritable = ::access(probe.c_str(), W_OK) == 0;
+    const std::string& program = place.programDirectory;
+    place.programDirectoryWritable = ::access(program.empty() ? "." : program.c_str(), W_OK) == 0;
+    std::error_code error;
+    place.companionsInstalled =
+        std::filesystem::exists(installedDataDirectory(program) + kNewLevelTemplateFileName,
+                                error) &&
+        !std::filesystem::exists(program + kNewLevelTemplateFileName, error);
     place.configHome = environmentValue("XDG_CONFIG_HOME");
     place.home = environmentValue("HOME");
     return place;

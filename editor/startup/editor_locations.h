@@ -1,9 +1,11 @@
 #pragma once
 // Where the editor finds its own files. A copy whose directory it may write (the demo installation,
 // a portable copy) keeps everything beside the program. An installed copy, whose directory it may
-// not write, reads its companions (lvstuff.dat, the start pictures) from the installed data
-// directory and reads and writes delvemark.cfg and the four name lists in the user's configuration
-// directory: $XDG_CONFIG_HOME/delvemark/, or ~/.config/delvemark/ when that is not set.
+// not write or whose companions lie only in the installed data directory (an installation under a
+// prefix the user owns, such as ~/.local), reads its companions (lvstuff.dat, the start pictures)
+// from the installed data directory and reads and writes delvemark.cfg and the four name lists in
+// the user's configuration directory: $XDG_CONFIG_HOME/delvemark/, or ~/.config/delvemark/ when
+// that is not set.
 
 #include "common/editor_directories.h"
 #include "common/status.h"
@@ -16,6 +18,8 @@ namespace dm {
 struct ProgramPlace {
     std::string programDirectory; // with its trailing "/"
     bool programDirectoryWritable = true;
+    // The installed data directory holds lvstuff.dat and the program directory does not.
+    bool companionsInstalled = false;
     std::string configHome; // $XDG_CONFIG_HOME, empty when not set
     std::string home;       // $HOME, empty when not set
 };

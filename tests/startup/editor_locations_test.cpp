@@ -16,19 +16,22 @@ TEST(EditorLocations, OnlyACopyThatCannotWriteItsDirectoryMovesItsFiles) {
         EditorDirectories expected;
     } cases[] = {
         {"writable: everything beside the program, as a portable copy",
-         {"/opt/dm/bin/", true, "/x/config", "/home/u"},
+         {"/opt/dm/bin/", true, false, "/x/config", "/home/u"},
          EditorDirectories("/opt/dm/bin/")},
         {"installed, with XDG_CONFIG_HOME",
-         {"/opt/dm/bin/", false, "/x/config", "/home/u"},
+         {"/opt/dm/bin/", false, true, "/x/config", "/home/u"},
          {"/opt/dm/bin/", "/opt/dm/share/delvemark/", "/x/config/delvemark/"}},
         {"installed, without XDG_CONFIG_HOME",
-         {"/usr/bin/", false, "", "/home/u"},
+         {"/usr/bin/", false, true, "", "/home/u"},
          {"/usr/bin/", "/usr/share/delvemark/", "/home/u/.config/delvemark/"}},
         {"installed, a relative XDG_CONFIG_HOME is ignored",
-         {"/usr/bin/", false, "config", "/home/u/"},
+         {"/usr/bin/", false, true, "config", "/home/u/"},
          {"/usr/bin/", "/usr/share/delvemark/", "/home/u/.config/delvemark/"}},
+        {"installed where the user may write, its companions in the data directory only",
+         {"/home/u/.local/bin/", true, true, "", "/home/u"},
+         {"/home/u/.local/bin/", "/home/u/.local/share/delvemark/", "/home/u/.config/delvemark/"}},
         {"installed, but no home to write in: beside the program",
-         {"/usr/bin/", false, "", ""},
+         {"/usr/bin/", false, true, "", ""},
          EditorDirectories("/usr/bin/")},
     };
     for (const auto& c : cases) {

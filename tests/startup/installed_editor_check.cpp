@@ -63,7 +63,7 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
 
     // What the installed program finds when a user, who cannot write its directory, starts it.
     const dm::EditorDirectories directories = dm::locateEditorDirectories(
-        {(prefix / "bin/").string(), false, configHome.string(), "/nonexistent"});
+        {(prefix / "bin/").string(), false, true, configHome.string(), "/nonexistent"});
     ASSERT_EQ(directories.settings, (configHome / "delvemark/").string());
     ASSERT_EQ(directories.companions, (prefix / "share/delvemark/").string());
     const std::string texturePath = (demo / "T64.TR").string();
