@@ -1,6 +1,7 @@
 #include "command_table.h"
 
 #include "level/headless_commands.h"
+#include "objects/objects_command.h"
 #include "start_archive.h"
 #include "version.h"
 #include "view/render_command.h"
@@ -30,6 +31,9 @@ constexpr HeadlessCommand kCommands[] = {
     {"--render", "ARCHIVE LEVEL OUT.png",
      "Draw the whole map of LEVEL, with object markers, into the PNG file OUT.png.", 3, 3,
      renderLevelCommand},
+    {"--objects", "ARCHIVE LEVEL X Y",
+     "Print the object tree of tile (X, Y) of LEVEL, one node per line, indented by depth.", 4, 4,
+     objectTreeCommand},
     {"--help", "", "Print this help.", 0, 0, helpCommand},
     {"--version", "", "Print the version.", 0, 0, versionCommand},
 };

@@ -2,6 +2,9 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "dialogs/flags_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
@@ -115,7 +118,7 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
 // static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
 void TForm1::createObjectPanel() {
-    comboBox2_->setGeometry(8, 372, 184, 24);
+    comboBox2_->setGeometry(8, 370, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
     objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
@@ -124,6 +127,29 @@ void TForm1::createObjectPanel() {
                                         presentMap();
                                     }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+    createPropertyDialogs();
+}
+
+// The object property dialogs, each with its Edit menu command.
+void TForm1::createPropertyDialogs() {
+    const NameLists& names = session_->Names;
+    form3_ = new TForm3(*this);
+    form4_ = new TForm4(names, prompts_, *this);
+    form5_ = new TForm5(names, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form3_->openFor(level, selected); // ObjectFlags1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
+                                     ObjectScope::MobileOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form4_->openFor(level, selected); // MobileInfo1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
 }
 
 TForm1::~TForm1() = default;
