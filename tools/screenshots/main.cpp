@@ -1,11 +1,13 @@
 // delvemark-screenshots INSTALLATION ARCHIVE OUTDIR
 // Takes the README's screenshots from the editor's real main window: it starts on INSTALLATION (a
 // demo installation as scripts/run.sh lays it out), opens level 0 of ARCHIVE and saves, in
-// OUTDIR, terrain.png (the Terrain mode with a tile selected) and objects.png (the Objects mode
-// with markers on and the fullest tile's object tree). Run it on a display (scripts/screenshots.sh
-// uses Xvfb). The pictures are stored with a palette of at most 256 colours, so they stay small.
+// OUTDIR, terrain.png (the Terrain mode with a tile selected), objects.png (the Objects mode with
+// markers on and the fullest tile's object tree) and object_dialog.png (the Mobile Object Extra
+// Info dialog on a creature). Run it on a display (scripts/screenshots.sh uses Xvfb). The pictures
+// are stored with a palette of at most 256 colours, so they stay small.
 
 #include "common/scripted_prompts.h"
+#include "dialogs/mobile_info_dialog.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "level/level_fields.h"
 #include "objects/object_panel.h"
@@ -13,10 +15,12 @@
 #include "startup/main_window.h"
 #include "view/side_panel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <iostream>
@@ -68,25 +72,73 @@ void clickTile(dm::TForm1& window, int x, int y) {
                                      view.MapOrigin.y + (row - view.ScrollRow) * size + size / 2);
 }
 
-// Clicks every visible tile that holds objects and ends on the one with the largest tree.
-void clickFullestTile(dm::TForm1& window) {
+// The visible tiles that hold objects, column by column.
+std::vector<dm::Point> tilesWithObjects(dm::TForm1& window) {
     const dm::LevelBlock& level = window.session().Level->levelBlock;
     const dm::MapView& view = window.session().View;
-    dm::Point fullest{-1, -1};
-    std::size_t largest = 0;
+    std::vector<dm::Point> tiles;
     for (int x = view.ScrollColumn; x < view.ScrollColumn + kVisibleTiles; ++x)
         for (int row = view.ScrollRow; row < view.ScrollRow + kVisibleTiles; ++row) {
             const int y = dm::kMapSize - 1 - row;
-            if (level.tile(x, y, dm::TileWord::FirstObject) == 0)
-                continue;
-            clickTile(window, x, y);
-            if (window.objectPanel().tree().size() > largest) {
-                largest = window.objectPanel().tree().size();
-                fullest = {x, y};
-            }
+            if (level.tile(x, y, dm::TileWord::FirstObject) != 0)
+                tiles.push_back({x, y});
         }
-    if (largest > 0)
-        clickTile(window, fullest.x, fullest.y);
+    return tiles;
+}
+
+// The visible tile with the largest object tree and the tree's size; size 0 when none holds
+// objects.
+std::pair<dm::Point, std::size_t> fullestVisibleTile(dm::TForm1& window) {
+    std::pair<dm::Point, std::size_t> fullest{{-1, -1}, 0};
+    for (const dm::Point tile : tilesWithObjects(window)) {
+        clickTile(window, tile.x, tile.y);
+        if (window.objectPanel().tree().size() > fullest.second)
+            fullest = {tile, window.objectPanel().tree().size()};
+    }
+    return fullest;
+}
+
+// Scrolls the map to the quarter of the level that holds the largest object tree and shows that
+// tree with its first node selected.
+void showFullestTree(dm::TForm1& window) {
+    const int half = dm::kMapSize / 2;
+    std::pair<dm::Point, std::size_t> fullest{{-1, -1}, 0};
+    dm::Point scroll{0, 0};
+    for (const dm::Point quarter : {dm::Point{0, 0}, {half, 0}, {0, half}, {half, half}}) {
+        window.sidePanel().ScrollBar2().setValue(quarter.x);
+        window.sidePanel().ScrollBar1().setValue(quarter.y);
+        const auto found = fullestVisibleTile(window);
+        if (found.second > fullest.second) {
+            fullest = found;
+            scroll = quarter;
+        }
+    }
+    window.sidePanel().ScrollBar2().setValue(scroll.x);
+    window.sidePanel().ScrollBar1().setValue(scroll.y);
+    if (fullest.second == 0)
+        return;
+    clickTile(window, fullest.first.x, fullest.first.y);
+    dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
+    tree.setCurrentItem(tree.topLevelItem(0));
+}
+
+// Selects the first visible creature (a mobile object first on its tile) and opens the Mobile
+// Object Extra Info dialog on it through the Edit menu. Nothing when no creature is in view.
+QWidget* openCreatureDialog(dm::TForm1& window) {
+    const dm::LevelBlock& level = window.session().Level->levelBlock;
+    for (const dm::Point tile : tilesWithObjects(window)) {
+        if (level.tile(tile.x, tile.y, dm::TileWord::FirstObject) >= dm::kMobileCount)
+            continue;
+        clickTile(window, tile.x, tile.y);
+        dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
+        tree.setCurrentItem(tree.topLevelItem(0));
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == "Mobile Object Extra Info" && action->isEnabled()) {
+                action->trigger();
+                return &window.Form4();
+            }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -117,9 +169,14 @@ int main(int argc, char** argv) {
 
     window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
     window.CheckBox1().setChecked(true);
-    clickFullestTile(window);
-    dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
-    if (tree.topLevelItemCount() > 0)
-        tree.setCurrentItem(tree.topLevelItem(0));
-    return save(window, out + "objects.png") ? 0 : 1;
+    showFullestTree(window);
+    if (!save(window, out + "objects.png"))
+        return 1;
+
+    QWidget* dialog = openCreatureDialog(window);
+    if (!dialog) {
+        std::cerr << "No creature in view for the dialog's picture\n";
+        return 1;
+    }
+    return save(*dialog, out + "object_dialog.png") ? 0 : 1;
 }
