@@ -3,8 +3,10 @@
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
 #include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
@@ -149,6 +151,18 @@ void TForm1::createPropertyDialogs() {
                                      ObjectScope::StaticOnly,
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
+    form9_ = new TForm9(names, prompts_, *this);
+    form12_ = new TForm12(names, prompts_, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         // DoorsLockKeysetc1Click
+                                         form12_->openFor(level, selected);
                                      });
 }
 
