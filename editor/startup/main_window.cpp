@@ -95,7 +95,7 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
 
 } // namespace
 
-TForm1::TForm1(const std::string& programDirectory, ShellServices services)
+TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     : session_(std::make_unique<EditorSession>()),
       ownPrompts_(ownUnless<Prompts, QtPrompts>(services.prompts, this)),
       ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
@@ -112,11 +112,12 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
     // the configuration and template, the game's graphics, then the owner drop-down.
     EditorSession& session = *session_;
-    session.ProgramDirectory = programDirectory;
+    session.Directories = directories;
+    const std::string& companions = directories.companions;
     session.MapImage =
-        loadStartPicture(programDirectory + MapPictureFileName, MapImageSide, MapImageSide);
-    session.StripImage = loadStartPicture(programDirectory + StripPictureFileName, StripImageWidth,
-                                          StripImageHeight);
+        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.StripImage =
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -131,7 +132,7 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
                                 session.StripImage,
                                 {session.Colours, *session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this,
-                               loadStartPicture(programDirectory + StripPictureFileName,
+                               loadStartPicture(companions + StripPictureFileName,
                                                 StripImageWidth, StripImageHeight));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
@@ -324,7 +325,7 @@ void TForm1::SaveAs1Click() {
 }
 
 void TForm1::UpdateStrings1Click() {
-    updateStrings(session_->Data.StringPackPath, session_->ProgramDirectory, prompts_, launcher_);
+    updateStrings(session_->Data.StringPackPath, session_->Directories, prompts_, launcher_);
 }
 
 void TForm1::Settings1Click() {

@@ -49,7 +49,8 @@ class TForm1 : public QMainWindow {
     static constexpr int FrameBorder = 4;
     static constexpr int FrameCaption = 26;
 
-    TForm1(const std::string& programDirectory, ShellServices services = {});
+    // A plain directory gives a copy that keeps everything beside the program.
+    TForm1(const EditorDirectories& directories, ShellServices services = {});
     ~TForm1() override;
 
     void Load1Click();
