@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Sets up what the build needs, builds the test configuration with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer and runs every test, then builds the whole tree in Release as well, so
+# that a warning only the optimiser sees cannot slip in. Both builds treat warnings as errors.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 build_dir=${BUILD_DIR:-build-test}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DDELVEMARK_SANITIZE=ON
+release_dir=${RELEASE_BUILD_DIR:-build-release}
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DDELVEMARK_SANITIZE=ON -DDELVEMARK_WERROR=ON
 cmake --build "$build_dir" -j2
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
+
+# The Release build of the whole tree, tests included; its tests are not run a second time.
+cmake -S . -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_WERROR=ON
+cmake --build "$release_dir" -j2
