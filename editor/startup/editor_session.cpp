@@ -13,8 +13,8 @@ std::string directoryOr(const std::string& chosenFile, const std::string& startD
 
 void startSession(EditorSession& session, Prompts& prompts) {
     const std::string& directory = session.ProgramDirectory;
-    if (Status lists = loadNameLists(directory, session.Names); !lists.ok())
-        prompts.showMessage(lists.message());
+    for (const std::string& problem : loadNameLists(directory, session.Names))
+        prompts.showMessage(problem);
     if (Status read = readConfiguration(directory + ConfigurationFileName, session.Paths);
         !read.ok())
         prompts.showMessage(read.message());
