@@ -76,7 +76,7 @@ TEST_F(HeadlessCommands, SaveRefusesALevelWhoseBlocksOverlapAndLeavesTheArchive)
         .writeTo(file("damaged.ark"));
     const auto original = bytesOf("damaged.ark");
 
-    EXPECT_EQ(run({"--save", file("damaged.ark"), "3"}), 1);
+    EXPECT_EQ(run(dm::saveLevelCommand, {file("damaged.ark"), "3"}), 1);
     EXPECT_NE(err.str().find("blocks 3 and 163 of level 3 overlap in the file"), std::string::npos)
         << err.str();
     EXPECT_EQ(bytesOf("damaged.ark"), original);
