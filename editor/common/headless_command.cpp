@@ -3,9 +3,13 @@
 namespace dm {
 
 std::string commandForm(const HeadlessCommand& command) {
-    std::string form = "delvemark " + std::string(command.name);
-    if (!command.operands.empty())
-        form += " " + std::string(command.operands);
+    // Appended piece by piece: GCC 12 at -O2 reports a false -Wrestrict for "text" + string.
+    std::string form = "delvemark ";
+    form += command.name;
+    if (!command.operands.empty()) {
+        form += ' ';
+        form += command.operands;
+    }
     return form;
 }
 
