@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what the build needs, builds the test configuration with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test, then builds the whole tree in Release as well, so
+# UndefinedBehaviorSanitizer, runs every test and checks an installation, then builds the whole
+# tree in Release as well, so
 # that a warning only the optimiser sees cannot slip in. Both builds treat warnings as errors.
 # Exits non-zero on any failure.
 set -euo pipefail
@@ -17,6 +18,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
+
+# Install into a temporary prefix and check the installed programs (reuses this build).
+BUILD_DIR="$build_dir" bash scripts/install_check.sh
 
 # The Release build of the whole tree, tests included; its tests are not run a second time.
 cmake -S . -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_WERROR=ON

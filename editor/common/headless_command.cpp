@@ -3,13 +3,10 @@
 namespace dm {
 
 std::string commandForm(const HeadlessCommand& command) {
-    // Appended piece by piece: GCC 12 at -O2 reports a false -Wrestrict for "text" + string.
-    std::string form = "delvemark ";
-    form += command.name;
-    if (!command.operands.empty()) {
-        form += ' ';
-        form += command.operands;
-    }
+    std::string form("delvemark ");
+    form.append(command.name);
+    if (!command.operands.empty())
+        form.append(" ").append(command.operands);
     return form;
 }
 

@@ -2,6 +2,11 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
@@ -68,7 +73,7 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
 
 } // namespace
 
-TForm1::TForm1(const std::string& programDirectory, ShellServices services)
+TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     : session_(std::make_unique<EditorSession>()),
       ownPrompts_(ownUnless<Prompts, QtPrompts>(services.prompts, this)),
       ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
@@ -85,11 +90,12 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
     // the configuration and template, the game's graphics, then the owner drop-down.
     EditorSession& session = *session_;
-    session.ProgramDirectory = programDirectory;
+    session.Directories = directories;
+    const std::string& companions = directories.companions;
     session.MapImage =
-        loadStartPicture(programDirectory + MapPictureFileName, MapImageSide, MapImageSide);
-    session.StripImage = loadStartPicture(programDirectory + StripPictureFileName, StripImageWidth,
-                                          StripImageHeight);
+        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.StripImage =
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -104,7 +110,7 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
                                 session.StripImage,
                                 {session.Colours, *session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this,
-                               loadStartPicture(programDirectory + StripPictureFileName,
+                               loadStartPicture(companions + StripPictureFileName,
                                                 StripImageWidth, StripImageHeight));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
@@ -123,6 +129,41 @@ void TForm1::createObjectPanel() {
                                         presentMap();
                                     }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+    createPropertyDialogs();
+}
+
+// The object property dialogs, each with its Edit menu command.
+void TForm1::createPropertyDialogs() {
+    const NameLists& names = session_->Names;
+    form3_ = new TForm3(*this);
+    form4_ = new TForm4(names, prompts_, *this);
+    form5_ = new TForm5(names, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form3_->openFor(level, selected); // ObjectFlags1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
+                                     ObjectScope::MobileOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form4_->openFor(level, selected); // MobileInfo1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
+    form9_ = new TForm9(names, prompts_, *this);
+    form12_ = new TForm12(names, prompts_, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         // DoorsLockKeysetc1Click
+                                         form12_->openFor(level, selected);
+                                     });
 }
 
 TForm1::~TForm1() = default;
@@ -224,7 +265,7 @@ void TForm1::SaveAs1Click() {
 }
 
 void TForm1::UpdateStrings1Click() {
-    updateStrings(session_->Data.StringPackPath, session_->ProgramDirectory, prompts_, launcher_);
+    updateStrings(session_->Data.StringPackPath, session_->Directories, prompts_, launcher_);
 }
 
 void TForm1::Settings1Click() {
