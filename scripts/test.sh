@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what the build needs, builds the test configuration with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test and checks an installation, then builds the whole
-# tree in Release as well, so
-# that a warning only the optimiser sees cannot slip in. Both builds treat warnings as errors.
-# Exits non-zero on any failure.
+# tree in Release as well, so that a warning only the optimiser sees cannot slip in. Both builds
+# treat warnings as errors. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
