@@ -27,30 +27,6 @@ std::optional<std::int32_t> levelArgument(const std::string& text, std::ostream&
     return level;
 }
 
-// The archive's directory read and `levelText` opened as the current level, or nothing after
-// telling why on `err`.
-std::unique_ptr<CurrentLevel> openForCommand(const std::string& archive,
-                                             const std::string& levelText,
-                                             const std::string& programDirectory,
-                                             std::ostream& err) {
-    const auto level = levelArgument(levelText, err);
-    if (!level)
-        return nullptr;
-    auto current = std::make_unique<CurrentLevel>();
-    current->archivePath = archive;
-    current->newLevelTemplate = readNewLevelTemplate(
-        (std::filesystem::path(programDirectory) / kNewLevelTemplateFileName).string());
-    if (Status read = readArchiveDirectory(archive, current->directory); !read.ok()) {
-        err << read.message() << '\n';
-        return nullptr;
-    }
-    if (LevelOpening opening = openLevel(*current, *level); !opening.status.ok()) {
-        err << opening.status.message() << '\n';
-        return nullptr;
-    }
-    return current;
-}
-
 int reportMessages(const ScriptedPrompts& prompts, bool succeeded, std::ostream& err) {
     for (const std::string& message : prompts.messages())
         err << message << '\n';
@@ -71,7 +47,7 @@ int listLevels(const std::vector<std::string>& args, const std::string&, std::os
 
 int saveLevelCommand(const std::vector<std::string>& args, const std::string& programDirectory,
                      std::ostream& out, std::ostream& err) {
-    const auto current = openForCommand(args[1], args[2], programDirectory, err);
+    const auto current = openLevelForCommand(args[1], args[2], programDirectory, err);
     if (!current)
         return kHeadlessFailure;
     ScriptedPrompts prompts;
@@ -83,7 +59,7 @@ int saveLevelCommand(const std::vector<std::string>& args, const std::string& pr
 
 int copyLevelCommand(const std::vector<std::string>& args, const std::string& programDirectory,
                      std::ostream& out, std::ostream& err) {
-    const auto current = openForCommand(args[1], args[2], programDirectory, err);
+    const auto current = openLevelForCommand(args[1], args[2], programDirectory, err);
     if (!current)
         return kHeadlessFailure;
     const std::int32_t sourceLevel = current->levelNumber;
@@ -104,6 +80,28 @@ constexpr Command kCommands[] = {
 };
 
 } // namespace
+
+std::unique_ptr<CurrentLevel> openLevelForCommand(const std::string& archive,
+                                                  const std::string& levelText,
+                                                  const std::string& programDirectory,
+                                                  std::ostream& err) {
+    const auto level = levelArgument(levelText, err);
+    if (!level)
+        return nullptr;
+    auto current = std::make_unique<CurrentLevel>();
+    current->archivePath = archive;
+    current->newLevelTemplate = readNewLevelTemplate(
+        (std::filesystem::path(programDirectory) / kNewLevelTemplateFileName).string());
+    if (Status read = readArchiveDirectory(archive, current->directory); !read.ok()) {
+        err << read.message() << '\n';
+        return nullptr;
+    }
+    if (LevelOpening opening = openLevel(*current, *level); !opening.status.ok()) {
+        err << opening.status.message() << '\n';
+        return nullptr;
+    }
+    return current;
+}
 
 std::optional<int> runHeadlessCommand(const std::vector<std::string>& args,
                                       const std::string& programDirectory, std::ostream& out,
