@@ -11,6 +11,8 @@
 
 namespace dm {
 
+inline constexpr const char* kNoErrorsFoundMessage = "No Errors Found!";
+
 enum ObjectErrorCode : int {
     kNoLocation = 1,
     kChainToFree = 2,

@@ -34,6 +34,19 @@ TEST(LexipakProcess, PrintsTheUsageTextWithFewerThanThreeWords) {
     }
 }
 
+TEST(LexipakProcess, AnswersHelpAndVersion) {
+    ProgramRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("\nLexipak V1.22\n")) << run.out;
+    for (const char* form : {"lexipak PAKFILE TXTFILE /E BLOCK ", "lexipak PAKFILE TXTFILE /A ",
+                             "lexipak --version ", "Exit status:\n  0  "})
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+
+    run = runTool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Lexipak V1.22\n");
+}
+
 TEST(LexipakProcess, APathWithABlankShiftsTheCommand) {
     const auto dir = testing::freshDirectory();
     const ProgramRun run = runTool({(dir / "my strings.pak").string(), "out.txt", "/E"});

@@ -30,6 +30,22 @@ TEST(DelvemarkProgram, RendersALevelWithoutADisplay) {
               dm::encodePng(dm::renderWholeLevel(builder.level())));
 }
 
+TEST(DelvemarkProgram, AnswersHelpAndVersionOnStandardOutputWithoutADisplay) {
+    const dm::fixtures::ProgramEnvironment noDisplay{
+        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}};
+    auto run = dm::fixtures::runProgram(DELVEMARK_PROGRAM, {"--help"}, noDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* form :
+         {"delvemark [ARCHIVE [LEVEL]]", "delvemark --render ARCHIVE LEVEL OUT.png",
+          "delvemark --version", "Exit status:"})
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+
+    run = dm::fixtures::runProgram(DELVEMARK_PROGRAM, {"--version"}, noDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "delvemark 0.87 BETA\n");
+}
+
 TEST(DelvemarkProgram, ArgumentsTheWindowCannotTakePrintTheUsage) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"a.ark", "1", "2"}, {"--no-such-command"}}) {
