@@ -2,6 +2,7 @@
 // The main window. Creating it runs the editor's start-up; closing it writes the configuration.
 // It is a shell: its handlers call the workflows and apply what they report.
 
+#include "checks/find_object.h"
 #include "common/prompts.h"
 #include "editor_session.h"
 #include "level/level_chooser.h"
@@ -20,6 +21,7 @@ class QMenu;
 
 namespace dm {
 
+class LevelChecks;
 class ObjectPanel;
 class SidePanel;
 class TForm6;
@@ -32,6 +34,7 @@ struct ShellServices {
     Prompts* prompts = nullptr;
     ProgramLauncher* launcher = nullptr;
     LevelChooser* chooser = nullptr;
+    ObjectNumberAsker* objectNumberAsker = nullptr; // the Find Object dialog
 };
 
 class TForm1 : public QMainWindow {
@@ -55,6 +58,8 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void ChangeLevel1Click();
     void Info1Click();
+    void CheckObjectList1Click();
+    void FindObject1Click();
     void About1Click();
     void CheckBox1Click(); // "Objects": the object markers
     void CheckBox9Click(); // "Wall Color"
@@ -80,6 +85,8 @@ class TForm1 : public QMainWindow {
     // handler gets the level and selectedObjectIndex, the menu enables it by its scope.
     ObjectPanel& objectPanel() { return *objectPanel_; }
     QMenu& EditMenu() { return *editMenu_; }
+    // Check Object List and Find Object: their menu items, progress panel, report and dialog.
+    LevelChecks& levelChecks() { return *levelChecks_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
@@ -114,6 +121,7 @@ class TForm1 : public QMainWindow {
     TForm8* form8_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
+    std::unique_ptr<LevelChecks> levelChecks_;
 };
 
 } // namespace dm
