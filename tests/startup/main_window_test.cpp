@@ -49,7 +49,8 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
                                   "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
-              (std::vector<std::string>{"Change Level [F2]", "Info"}));
+              (std::vector<std::string>{"Check Object List (disabled)", "Find Object",
+                                        "Change Level [F2]", "Info"}));
     EXPECT_EQ(menus[2]->text(), "Help");
     EXPECT_EQ(menuItems(*menus[2]->menu()), std::vector<std::string>{"About"});
 
