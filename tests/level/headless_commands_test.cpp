@@ -5,8 +5,8 @@
 
 namespace {
 
+using dm::ArchiveWriter;
 using dm::BlockEntry;
-using dm::fixtures::ArchiveBuilder;
 
 class HeadlessCommands : public dm::testing::LevelWorkflowTest {
   protected:
@@ -44,7 +44,7 @@ TEST_F(HeadlessCommands, SaveWritesACompressedLevelBackUncompressedBehindTheEnd)
 
     const auto saved = bytesOf("levels.ark");
     EXPECT_EQ(saved.size(), original.size() + 31753 + 134);
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 12), (BlockEntry{end + 1, 5, 31752, 31752}));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 12), (BlockEntry{end + 1, 5, 31752, 31752}));
     EXPECT_TRUE(
         std::equal(level12.bytes().begin(), level12.bytes().end(), saved.begin() + end + 1));
 }

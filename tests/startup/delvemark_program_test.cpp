@@ -1,7 +1,7 @@
 // The delvemark program as a process: the render command needs no display, and arguments the
 // window cannot take end with the usage text.
 
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
@@ -17,8 +17,8 @@ TEST(DelvemarkProgram, RendersALevelWithoutADisplay) {
     dm::fixtures::LevelBuilder builder;
     builder.fillTiles(3, 40, 20, 60, 1, 9).tile(5, 50, 4, 2);
     builder.addObject(7, 45, 0x90);
-    dm::fixtures::ArchiveBuilder(320)
-        .setLevel(0, builder.level(), dm::fixtures::textureMapInOrder())
+    dm::ArchiveWriter(320)
+        .setLevel(0, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
         .writeTo((scratch / "lev.ark").string());
 
     const auto run = dm::fixtures::runProgram(

@@ -1,7 +1,7 @@
 #include "png_reading.h"
 #include "view/render_command.h"
 
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 
@@ -61,9 +61,9 @@ TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
     builder.tile(63, 63, 6, 0); // top-right corner
     builder.tile(10, 20, 4, 8); // a diagonal, open NE
     builder.addObject(40, 50, 0x80);
-    dm::fixtures::ArchiveBuilder(320)
-        .setLevel(7, builder.level(), dm::fixtures::textureMapInOrder(),
-                  dm::fixtures::Storage::Compressed)
+    dm::ArchiveWriter(320)
+        .setLevel(7, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes(),
+                  dm::BlockStorage::Compressed)
         .writeTo(archive_);
 
     const CommandRun run = render({archive_, "7", output_});
@@ -92,7 +92,7 @@ TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
 }
 
 TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
-    dm::fixtures::ArchiveBuilder(320).writeTo(archive_);
+    dm::ArchiveWriter(320).writeTo(archive_);
     const CommandRun run = render({archive_, "3", output_});
     ASSERT_EQ(run.status, 0) << run.err;
     const dm::test::DecodedPng png = dm::test::decodePng(dm::fixtures::readFileBytes(output_));
@@ -102,7 +102,7 @@ TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
 }
 
 TEST_F(RenderCommand, RefusesBadArgumentsArchivesLevelsAndOutputs) {
-    dm::fixtures::ArchiveBuilder(320).writeTo(archive_);
+    dm::ArchiveWriter(320).writeTo(archive_);
     const std::string missingArchive = (directory_ / "missing.ark").string();
     const std::string unwritable = (directory_ / "no such folder" / "map.png").string();
     struct Case {
