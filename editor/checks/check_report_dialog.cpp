@@ -9,7 +9,14 @@
 namespace dm {
 namespace {
 
-constexpr int kListWidth = 30 + 30 + 150 + 70 + 250 + 4;
+constexpr int columnsWidth() {
+    int width = 0;
+    for (const ReportColumn& column : kReportColumns)
+        width += column.width;
+    return width;
+}
+
+constexpr int kListWidth = columnsWidth() + 4; // and the list's frame
 
 } // namespace
 
