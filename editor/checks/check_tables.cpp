@@ -11,7 +11,8 @@ ObjectIndex linkOf(const LevelBlock& level, ObjectIndex index) {
     return static_cast<ObjectIndex>(level.object(index, ObjectRecord::QuantityOrLink));
 }
 
-// Steps from the nearest container start to each object, by Next; unreached objects keep −1.
+// The objects within kContainerSearchSteps steps by Next of a container's QuantityOrLink: a
+// breadth-first search from all of them at once finds each object's nearest one.
 ObjectSet locatedByContainers(const LevelBlock& level, const NextGraph& graph,
                               const ObjectSet& free) {
     PerObject<int> distance;

@@ -35,7 +35,6 @@ class Check {
         const bool onTile = tile >= 0;
         errors.push_back({object, code, onTile ? tile % kMapSize : -1,
                           onTile ? tile / kMapSize : -1, linkFrom});
-        reported_[code].set(object);
     }
     int tileOf(ObjectIndex n) const { return tileOfObject(tables_.locations, n); }
 
@@ -46,15 +45,20 @@ class Check {
 
     void checkChain(ObjectIndex n) {
         const NextGraph::Stop candidate = tables_.freeAfter[n];
-        if (candidate.from >= 0 && !reported_[kChainToFree][candidate.object])
+        // A free record is reported once, for the first chain met that runs into it.
+        if (candidate.from >= 0 && !chainTargetsReported_[candidate.object]) {
+            chainTargetsReported_.set(candidate.object);
             add(candidate.object, kChainToFree, tileOf(candidate.object), candidate.from);
+        }
     }
 
     void checkLink(ObjectIndex n) {
         const auto linked = static_cast<ObjectIndex>(field(n, ObjectRecord::QuantityOrLink));
         if (field(n, ObjectRecord::QuantityFlag) == 0 && linked > 0 && tables_.free[linked] &&
-            !reported_[kLinkToFree][linked])
+            !linkTargetsReported_[linked]) {
+            linkTargetsReported_.set(linked);
             add(linked, kLinkToFree, tileOf(n), n);
+        }
     }
 
     void checkTrigger(ObjectIndex n) {
@@ -79,7 +83,8 @@ class Check {
 
     const LevelBlock& level_;
     const CheckTables tables_;
-    std::array<ObjectSet, kChainCycle + 1> reported_{};
+    ObjectSet chainTargetsReported_;
+    ObjectSet linkTargetsReported_;
 };
 
 } // namespace

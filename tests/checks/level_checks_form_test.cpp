@@ -76,6 +76,8 @@ TEST(LevelChecksForm, MenuItemsAndCheckEnabledOnceALevelIsOpen) {
     EXPECT_FALSE(shell.checks().CheckObjectList1().isEnabled());
     EXPECT_TRUE(shell.checks().FindObject1().isEnabled());
 
+    shell.openDemoLevel(5); // an empty slot: a new level, nothing to check yet
+    EXPECT_FALSE(shell.checks().CheckObjectList1().isEnabled());
     shell.openDemoLevel(0);
     EXPECT_TRUE(shell.checks().CheckObjectList1().isEnabled());
 }
