@@ -30,7 +30,7 @@ class SubChains {
   public:
     SubChains(const LevelBlock& level, const NextGraph& graph);
 
-    int count(ObjectIndex index) const { return counts_[index]; }
+    // The row's objects, each met once: its count is the number of objects before the 0.
     std::vector<ObjectIndex> row(ObjectIndex index) const;
 
   private:

@@ -41,8 +41,7 @@ void LevelChecks::CheckObjectList1Click() {
 }
 
 void LevelChecks::FindObject1Click() {
-    findObject(context_.level, context_.prompts,
-               context_.asker ? *context_.asker : *findObject_);
+    findObject(context_.level, context_.prompts, context_.asker ? *context_.asker : *findObject_);
 }
 
 } // namespace dm

@@ -21,7 +21,7 @@ struct LevelChecksContext {
     const NameLists& names;
     Prompts& prompts;
     QWidget& mainWindow;
-    QWidget& clientArea;              // where the progress panel shows
+    QWidget& clientArea;                // where the progress panel shows
     ObjectNumberAsker* asker = nullptr; // null: the Find Object dialog
 };
 

@@ -13,8 +13,7 @@
 namespace dm {
 
 using ObjectSet = std::bitset<kObjectCount>;
-template <typename T>
-using PerObject = std::array<T, kObjectCount>;
+template <typename T> using PerObject = std::array<T, kObjectCount>;
 
 class NextGraph {
   public:

@@ -33,8 +33,8 @@ class Check {
 
     void add(ObjectIndex object, int code, int tile, int linkFrom) {
         const bool onTile = tile >= 0;
-        errors.push_back({object, code, onTile ? tile % kMapSize : -1,
-                          onTile ? tile / kMapSize : -1, linkFrom});
+        errors.push_back(
+            {object, code, onTile ? tile % kMapSize : -1, onTile ? tile / kMapSize : -1, linkFrom});
     }
     int tileOf(ObjectIndex n) const { return tileOfObject(tables_.locations, n); }
 

@@ -79,9 +79,9 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)) {
     setWindowTitle(QStringLiteral("Delvemark"));
     setCentralWidget(clientArea_);
-    levelChecks_ = std::make_unique<LevelChecks>(LevelChecksContext{
-        *session_->Level, session_->Names, prompts_, *this, *clientArea_,
-        services.objectNumberAsker});
+    levelChecks_ = std::make_unique<LevelChecks>(
+        LevelChecksContext{*session_->Level, session_->Names, prompts_, *this, *clientArea_,
+                           services.objectNumberAsker});
     createMenus();
     createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);

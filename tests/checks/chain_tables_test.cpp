@@ -74,9 +74,9 @@ TEST(SubChains, RowsFollowTheLinkRule) {
     level.setObject(300, ObjectRecord::QuantityOrLink, 600);
     level.setObject(600, ObjectRecord::Next, 601);
     const auto rowOf300 = [&](std::initializer_list<dm::BitField> flags) {
-        for (const dm::BitField flag : {ObjectRecord::QuantityFlag, ObjectRecord::EnchantedFlag,
-                                        ObjectRecord::SpecialObjectFlag,
-                                        ObjectRecord::DoorDirectionFlag})
+        for (const dm::BitField flag :
+             {ObjectRecord::QuantityFlag, ObjectRecord::EnchantedFlag,
+              ObjectRecord::SpecialObjectFlag, ObjectRecord::DoorDirectionFlag})
             level.setObject(300, flag, 0);
         for (const dm::BitField flag : flags)
             level.setObject(300, flag, 1);

@@ -58,13 +58,17 @@ TEST_F(CheckCommands, FaultyDemoLevelGivesTheReportRowsAndStatusThree) {
     const auto report = [&](bool named) {
         return "-1\t-1\t" + objectColumn(faulty.lostObject, named) +
                "\t-1\t1:  Object has no physical location\n"
-               "16\t12\t" + objectColumn(faulty.freeInChain, named) + "\t" +
-               std::to_string(faulty.chainHolder) + "\t2:  Link to non-existing object\n"
-               "22\t18\t" + objectColumn(faulty.freeLinked, named) + "\t" +
-               std::to_string(faulty.linkHolder) + "\t3:  Sp-link to non-existing object\n"
-               "40\t14\t" + objectColumn(faulty.unflaggedTrigger, named) +
+               "16\t12\t" +
+               objectColumn(faulty.freeInChain, named) + "\t" + std::to_string(faulty.chainHolder) +
+               "\t2:  Link to non-existing object\n"
+               "22\t18\t" +
+               objectColumn(faulty.freeLinked, named) + "\t" + std::to_string(faulty.linkHolder) +
+               "\t3:  Sp-link to non-existing object\n"
+               "40\t14\t" +
+               objectColumn(faulty.unflaggedTrigger, named) +
                "\t-1\t4:  Trigger quantity flag is not set\n"
-               "44\t16\t" + objectColumn(faulty.doubledObject, named) +
+               "44\t16\t" +
+               objectColumn(faulty.doubledObject, named) +
                "\t-1\t5:  Object exists in more than one place\n";
     };
     dm::fixtures::ProgramRun result = run({"--check", kArchive, "2"});

@@ -43,8 +43,7 @@ struct CheckShell {
         dm::test::qtApplication();
         const dm::test::Installation installation = dm::test::makeInstallation(name);
         window = std::make_unique<dm::TForm1>(
-            installation.programPath(),
-            dm::ShellServices{&prompts, nullptr, &chooser, &asker});
+            installation.programPath(), dm::ShellServices{&prompts, nullptr, &chooser, &asker});
         window->show();
         prompts = {};
     }

@@ -23,8 +23,8 @@ using dm::fixtures::LevelBuilder;
 
 constexpr std::uint32_t kRock = 100;
 constexpr std::uint32_t kChest = 130;
-constexpr std::uint32_t kTable = 340;    // furniture
-constexpr std::uint32_t kTrap = 390;     // a trap: never reported in two places
+constexpr std::uint32_t kTable = 340; // furniture
+constexpr std::uint32_t kTrap = 390;  // a trap: never reported in two places
 constexpr std::uint32_t kTrigger = 420;
 
 std::vector<int> codesOf(const std::vector<ObjectError>& errors) {
@@ -140,15 +140,19 @@ TEST(ObjectCheck, TriggersWithoutQuantityFlagUnlessAStaticObjectHoldsThem) {
         bool reported;
     };
     const Case cases[] = {
-        {416, false, Case::None, true},          {444, false, Case::None, true},
-        {416, true, Case::None, false},          {444, true, Case::None, false},
-        {445, false, Case::None, false},         {447, false, Case::None, false},
-        {430, false, Case::Static, false},       {430, false, Case::Mobile, true},
+        {416, false, Case::None, true},
+        {444, false, Case::None, true},
+        {416, true, Case::None, false},
+        {444, true, Case::None, false},
+        {445, false, Case::None, false},
+        {447, false, Case::None, false},
+        {430, false, Case::Static, false},
+        {430, false, Case::Mobile, true},
         {430, false, Case::MobileInStatic, false},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.itemId << " flag " << test.quantityFlag
-                                        << " holder " << test.holder);
+        SCOPED_TRACE(testing::Message()
+                     << test.itemId << " flag " << test.quantityFlag << " holder " << test.holder);
         LevelBuilder builder = emptyLevel();
         ObjectIndex trigger = 0;
         if (test.holder == Case::None) {
@@ -170,7 +174,7 @@ TEST(ObjectCheck, TriggersWithoutQuantityFlagUnlessAStaticObjectHoldsThem) {
         const int tile = test.holder == Case::None ? 20 : -1;
         const std::vector<ObjectError> expected =
             test.reported ? std::vector<ObjectError>{{trigger, dm::kUnflaggedTrigger, tile,
-                                                     tile < 0 ? -1 : 21, -1}}
+                                                      tile < 0 ? -1 : 21, -1}}
                           : std::vector<ObjectError>{};
         EXPECT_EQ(errors, expected);
     }
@@ -199,8 +203,8 @@ TEST(ObjectCheck, ObjectsInMoreThanOnePlace) {
         SCOPED_TRACE(test.name);
         LevelBuilder builder = emptyLevel();
         LevelBlock& level = builder.level();
-        const ObjectIndex object =
-            test.onTile ? builder.addObject(4, 5, test.itemId) : builder.addObject(0, 0, test.itemId);
+        const ObjectIndex object = test.onTile ? builder.addObject(4, 5, test.itemId)
+                                               : builder.addObject(0, 0, test.itemId);
         if (!test.onTile)
             level.setTile(0, 0, dm::TileWord::FirstObject, 0);
         if (test.holderItem == 0)
@@ -212,8 +216,8 @@ TEST(ObjectCheck, ObjectsInMoreThanOnePlace) {
         const std::vector<ObjectError> errors = dm::checkObjectList(level);
         const ObjectError expected{object, dm::kSeveralPlaces, test.onTile ? 4 : -1,
                                    test.onTile ? 5 : -1, -1};
-        EXPECT_EQ(errors, test.reported ? std::vector<ObjectError>{expected}
-                                        : std::vector<ObjectError>{});
+        EXPECT_EQ(errors,
+                  test.reported ? std::vector<ObjectError>{expected} : std::vector<ObjectError>{});
     }
 }
 
@@ -290,10 +294,11 @@ TEST(ObjectCheck, WorstCaseLevelAsTheStepByStepCheck) {
     for (const ObjectError& error : errors)
         ++perCode[error.code];
     const int chained = Layout::LastChained - Layout::FirstChained + 1;
-    EXPECT_EQ(perCode, (std::map<int, int>{{dm::kNoLocation, Layout::LastLost - Layout::FirstLost + 1},
-                                           {dm::kUnflaggedTrigger, 29},
-                                           {dm::kSeveralPlaces, chained + 1},
-                                           {dm::kChainCycle, 2}}));
+    EXPECT_EQ(perCode,
+              (std::map<int, int>{{dm::kNoLocation, Layout::LastLost - Layout::FirstLost + 1},
+                                  {dm::kUnflaggedTrigger, 29},
+                                  {dm::kSeveralPlaces, chained + 1},
+                                  {dm::kChainCycle, 2}}));
 }
 
 } // namespace

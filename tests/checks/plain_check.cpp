@@ -46,15 +46,17 @@ struct Plain {
     }();
 
     bool isFree(ObjectIndex index) const { return freeRecords[index]; }
-    int tileOf(ObjectIndex index) const { return locations[index] < 0 ? -1 : locations[index] & 0xFFF; }
+    int tileOf(ObjectIndex index) const {
+        return locations[index] < 0 ? -1 : locations[index] & 0xFFF;
+    }
     bool has(ObjectIndex object, int code) const {
         return std::any_of(errors.begin(), errors.end(), [&](const ObjectError& error) {
             return error.object == object && error.code == code;
         });
     }
     void add(ObjectIndex object, int code, int tile, int linkFrom) {
-        errors.push_back({object, code, tile < 0 ? -1 : tile & 63, tile < 0 ? -1 : tile / 64,
-                          linkFrom});
+        errors.push_back(
+            {object, code, tile < 0 ? -1 : tile & 63, tile < 0 ? -1 : tile / 64, linkFrom});
     }
 
     void checkA(ObjectIndex n) {
@@ -155,9 +157,12 @@ bool plainIsObjectFree(const LevelBlock& level, ObjectIndex index) {
 std::array<std::int32_t, kObjectCount> plainTileLocations(const LevelBlock& level) {
     std::array<std::int32_t, kObjectCount> locations;
     locations.fill(-1);
-    const auto mark = [&](ObjectIndex k, int t) { locations[k] = locations[k] < 0 ? t : locations[k] + 4096; };
+    const auto mark = [&](ObjectIndex k, int t) {
+        locations[k] = locations[k] < 0 ? t : locations[k] + 4096;
+    };
     for (int t = 0; t < 4096; ++t) {
-        const auto first = static_cast<ObjectIndex>(level.tile(t % 64, t / 64, TileWord::FirstObject));
+        const auto first =
+            static_cast<ObjectIndex>(level.tile(t % 64, t / 64, TileWord::FirstObject));
         const std::vector<ObjectIndex> chain = walk(level, first);
         for (const ObjectIndex k : chain)
             mark(k, t);

@@ -14,8 +14,7 @@ class Dice {
     explicit Dice(std::uint32_t seed) : engine_(seed) {}
     int upTo(int last) { return std::uniform_int_distribution<int>(0, last)(engine_); }
     bool chance(int percent) { return upTo(99) < percent; }
-    template <typename T>
-    const T& pick(const std::vector<T>& from) {
+    template <typename T> const T& pick(const std::vector<T>& from) {
         return from[static_cast<std::size_t>(upTo(static_cast<int>(from.size()) - 1))];
     }
     std::mt19937& engine() { return engine_; }
@@ -38,9 +37,8 @@ std::uint32_t randomItem(Dice& dice) {
 void fillObject(LevelBlock& level, ObjectIndex index, const std::vector<ObjectIndex>& pool,
                 Dice& dice) {
     level.setObject(index, ObjectRecord::ItemId, randomItem(dice));
-    for (const BitField flag :
-         {ObjectRecord::SpecialObjectFlag, ObjectRecord::EnchantedFlag,
-          ObjectRecord::DoorDirectionFlag})
+    for (const BitField flag : {ObjectRecord::SpecialObjectFlag, ObjectRecord::EnchantedFlag,
+                                ObjectRecord::DoorDirectionFlag})
         level.setObject(index, flag, dice.chance(20));
     level.setObject(index, ObjectRecord::QuantityFlag, dice.chance(50));
     level.setObject(index, ObjectRecord::Next, dice.chance(45) ? 0 : dice.pick(pool));
@@ -49,8 +47,7 @@ void fillObject(LevelBlock& level, ObjectIndex index, const std::vector<ObjectIn
                     link < 40 ? 0 : (link < 95 ? dice.pick(pool) : dice.upTo(1023)));
 }
 
-void writeFreeList(LevelBlock& level, std::vector<ObjectIndex> entries, bool mobiles,
-                   Dice& dice) {
+void writeFreeList(LevelBlock& level, std::vector<ObjectIndex> entries, bool mobiles, Dice& dice) {
     const std::size_t capacity = mobiles ? 254 : 768;
     std::shuffle(entries.begin(), entries.end(), dice.engine());
     entries.resize(std::min(entries.size(), capacity));
