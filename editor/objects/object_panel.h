@@ -53,8 +53,7 @@ class ObjectPanel : public QObject, public ObjectSide {
                 QComboBox& ownerBox, QMenu& editMenu);
 
     // Appends a property command to the Edit menu; it starts disabled.
-    QAction& addPropertyCommand(const QString& caption, ObjectScope scope,
-                                PropertyHandler handler);
+    QAction& addPropertyCommand(const QString& caption, ObjectScope scope, PropertyHandler handler);
 
     // A level was chosen, reloaded or failed to open: what the workflow asks for.
     void levelChanged(bool clearTree, bool disableCommands);

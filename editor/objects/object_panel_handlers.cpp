@@ -147,8 +147,7 @@ void ObjectPanel::CopyObject1Click() {
 }
 
 void ObjectPanel::PasteObject1Click() {
-    runGuarded(prompts_,
-               [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
+    runGuarded(prompts_, [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
 }
 
 void ObjectPanel::runProperty(const PropertyHandler& handler) {

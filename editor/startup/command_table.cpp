@@ -2,6 +2,7 @@
 
 #include "checks/check_commands.h"
 #include "level/headless_commands.h"
+#include "objects/objects_command.h"
 #include "start_archive.h"
 #include "version.h"
 #include "view/render_command.h"
@@ -31,6 +32,9 @@ constexpr HeadlessCommand kCommands[] = {
     {"--render", "ARCHIVE LEVEL OUT.png",
      "Draw the whole map of LEVEL, with object markers, into the PNG file OUT.png.", 3, 3,
      renderLevelCommand},
+    {"--objects", "ARCHIVE LEVEL X Y",
+     "Print the object tree of tile (X, Y) of LEVEL, one node per line, indented by depth.", 4, 4,
+     objectTreeCommand},
     {"--check", "ARCHIVE LEVEL",
      "Check the object list of LEVEL: \"No Errors Found!\", or one tab-separated line per error"
      " (X, Y, object, linked from, error) and exit status 3.",

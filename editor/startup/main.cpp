@@ -2,7 +2,6 @@
 // window otherwise.
 
 #include "command_table.h"
-#include "objects/objects_command.h"
 #include "program_directory.h"
 #include "start_editor.h"
 
@@ -15,9 +14,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto status = dm::runHeadlessCommand(dm::editorCommands(), arguments, directories,
                                                    std::cout, std::cerr))
-        return *status;
-    if (const auto status =
-            dm::runObjectsCommand(arguments, directories.settings, std::cout, std::cerr))
         return *status;
     return dm::startEditor(argc, argv, directories);
 }

@@ -118,7 +118,7 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
 // static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
 void TForm1::createObjectPanel() {
-    comboBox2_->setGeometry(8, 372, 184, 24);
+    comboBox2_->setGeometry(8, 370, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
     objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
