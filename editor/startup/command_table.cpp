@@ -36,9 +36,8 @@ constexpr HeadlessCommand kCommands[] = {
      "Print the object tree of tile (X, Y) of LEVEL, one node per line, indented by depth.", 4, 4,
      objectTreeCommand},
     {"--check", "ARCHIVE LEVEL",
-     "Check the object list of LEVEL: \"No Errors Found!\", or one tab-separated line per error"
-     " (X, Y, object, linked from, error) and exit status 3.",
-     2, 2, checkObjectListCommand},
+     "Check the object list of LEVEL: one line per error (X, Y, object, link from, error).", 2, 2,
+     checkObjectListCommand},
     {"--find", "ARCHIVE LEVEL N",
      "Tell where object N (0 ... 1023) of LEVEL lies, as Find Object does.", 3, 3,
      findObjectCommand},
