@@ -1,5 +1,6 @@
 #include "progress_panel.h"
 
+#include <QPalette>
 #include <QProgressBar>
 
 namespace dm {
@@ -7,6 +8,16 @@ namespace {
 
 constexpr int kPanelWidth = 240;
 constexpr int kPanelHeight = 44;
+
+// The panel shows while the main window is disabled; it keeps the colours of an enabled one.
+void keepEnabledColours(QWidget& widget) {
+    QPalette colours = widget.palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto which = static_cast<QPalette::ColorRole>(role);
+        colours.setColor(QPalette::Disabled, which, colours.color(QPalette::Active, which));
+    }
+    widget.setPalette(colours);
+}
 
 } // namespace
 
@@ -21,6 +32,7 @@ CheckProgressPanel::CheckProgressPanel(QWidget& clientArea)
     progressBar1_->setTextVisible(false);
     progressBar1_->setGeometry(12, 12, kPanelWidth - 24, kPanelHeight - 24);
     resize(kPanelWidth, kPanelHeight);
+    keepEnabledColours(*this);
     hide();
 }
 
