@@ -4,6 +4,7 @@
 #include "checks/object_check.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/worst_case_level.h"
+#include "level/object_lists.h"
 #include "levels/demo_levels.h"
 #include "plain_check.h"
 #include "random_levels.h"
@@ -254,6 +255,19 @@ TEST(ObjectCheck, ChainsRunningInACircleAreReportedOnceAndEndEveryWalk) {
               (std::vector<ObjectError>{{a, dm::kChainCycle, 6, 2, c},
                                         {coin, dm::kChainCycle, -1, -1, coin},
                                         {nest, dm::kSeveralPlaces, 8, 2, -1}}));
+}
+
+TEST(ObjectCheck, KeepsEveryFindingBeyondATableOf1024) {
+    // Every record in use, lying nowhere, and a trigger without its quantity flag: two findings
+    // for each of objects 2 … 1023.
+    LevelBlock level;
+    level.setCounter(dm::LevelCounters::MobileFreeTop, dm::kEmptyFreeTop);
+    level.setCounter(dm::LevelCounters::StaticFreeTop, dm::kEmptyFreeTop);
+    for (ObjectIndex index = 0; index < dm::kObjectCount; ++index)
+        level.setObject(index, ObjectRecord::ItemId, kTrigger);
+    const std::vector<ObjectError> errors = dm::checkObjectList(level);
+    ASSERT_EQ(errors.size(), 2u * 1022u);
+    EXPECT_EQ(errors.back(), (ObjectError{1023, dm::kUnflaggedTrigger, -1, -1, -1}));
 }
 
 TEST(ObjectCheck, DemoLevelWithOneOfEachFault) {
