@@ -24,6 +24,9 @@ namespace dm {
 class LevelChecks;
 class ObjectPanel;
 class SidePanel;
+class TForm3;
+class TForm4;
+class TForm5;
 class TForm6;
 class TForm7;
 class TForm8;
@@ -75,6 +78,9 @@ class TForm1 : public QMainWindow {
     QComboBox& ComboBox2() { return *comboBox2_; }
     QCheckBox& CheckBox1() { return *checkBox1_; }
     QCheckBox& CheckBox9() { return *checkBox9_; }
+    TForm3& Form3() { return *form3_; } // Flags
+    TForm4& Form4() { return *form4_; } // Mobile Extra Info
+    TForm5& Form5() { return *form5_; } // Object Special
     TForm6& Form6() { return *form6_; }
     TForm7& Form7() { return *form7_; }
     TForm8& Form8() { return *form8_; }
@@ -96,6 +102,7 @@ class TForm1 : public QMainWindow {
     void createMenus();
     void createViewCheckBoxes();
     void createObjectPanel();
+    void createPropertyDialogs();
     void fillOwnerBox();
     void applyLoadFile(const WorkflowResult& result);
     void applyWorkflow(const WorkflowResult& result);
@@ -116,6 +123,9 @@ class TForm1 : public QMainWindow {
     QAction* reload1_ = nullptr;
     QAction* save1_ = nullptr;
     QAction* saveAs1_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    TForm5* form5_ = nullptr;
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;

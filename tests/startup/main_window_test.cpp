@@ -51,7 +51,10 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
     EXPECT_EQ(menuItems(*menus[1]->menu()),
               (std::vector<std::string>{"Delete Object [Ctrl+Del] (disabled)",
                                         "Copy Object [Ctrl+C] (disabled)",
-                                        "Paste Object [Ctrl+V] (disabled)", ""}));
+                                        "Paste Object [Ctrl+V] (disabled)", "",
+                                        "Object Flags (disabled)",
+                                        "Mobile Object Extra Info (disabled)",
+                                        "Object Special (Enchantments) (disabled)"}));
     EXPECT_EQ(menus[2]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
               (std::vector<std::string>{"Check Object List (disabled)", "Find Object",
