@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts {
   public:
     struct Shown {
         enum class Kind { Message, Error, TextPrompt, OpenDialog, SaveDialog } kind;
-        std::string text; // message text, prompt caption, or the dialog's filter
+        std::string text;   // message text, prompt caption, or the dialog's filter
         std::string detail; // prompt text plus initial text, or the dialog's start directory
     };
 

@@ -11,7 +11,7 @@ namespace dm {
 namespace {
 
 int helpCommand(const CommandCall& call) {
-    printEditorHelp(call.out);
+    printEditorHelp(call.out, call.directories);
     return 0;
 }
 
@@ -51,7 +51,7 @@ std::span<const HeadlessCommand> editorCommands() {
     return kCommands;
 }
 
-void printEditorHelp(std::ostream& out) {
+void printEditorHelp(std::ostream& out, const EditorDirectories& directories) {
     out << kEditorTitle << ": edits the levels of the game's level archives (.ark).\n\n"
         << "Usage:\n"
         << "  " << kWindowForm << '\n'
@@ -65,7 +65,11 @@ void printEditorHelp(std::ostream& out) {
         << "  " << 0 << "  success (the window: it was closed)\n"
         << "  " << kHeadlessFailure << "  the command failed; the reason is on standard error\n"
         << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n"
-        << "  " << kCheckFoundErrors << "  --check found errors in the object list\n";
+        << "  " << kCheckFoundErrors << "  --check found errors in the object list\n\n"
+        << "Files of this copy:\n"
+        << "  delvemark.cfg and the name lists   " << directories.settings << '\n'
+        << "  lvstuff.dat and the start pictures " << directories.companions << '\n'
+        << "  lexipak                            " << directories.program << '\n';
 }
 
 } // namespace dm

@@ -2,7 +2,7 @@
 // window otherwise.
 
 #include "command_table.h"
-#include "program_directory.h"
+#include "editor_locations.h"
 #include "start_editor.h"
 
 #include <iostream>
@@ -10,7 +10,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const dm::EditorDirectories directories(dm::executableDirectory());
+    const dm::EditorDirectories directories =
+        dm::locateEditorDirectories(dm::runningProgramPlace());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto status = dm::runHeadlessCommand(dm::editorCommands(), arguments, directories,
                                                    std::cout, std::cerr))

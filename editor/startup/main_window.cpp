@@ -4,8 +4,10 @@
 #include "checks/level_checks.h"
 #include "choose_level_dialog.h"
 #include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
@@ -72,7 +74,7 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
 
 } // namespace
 
-TForm1::TForm1(const std::string& programDirectory, ShellServices services)
+TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     : session_(std::make_unique<EditorSession>()),
       ownPrompts_(ownUnless<Prompts, QtPrompts>(services.prompts, this)),
       ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
@@ -92,11 +94,12 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
     // the configuration and template, the game's graphics, then the owner drop-down.
     EditorSession& session = *session_;
-    session.ProgramDirectory = programDirectory;
+    session.Directories = directories;
+    const std::string& companions = directories.companions;
     session.MapImage =
-        loadStartPicture(programDirectory + MapPictureFileName, MapImageSide, MapImageSide);
-    session.StripImage = loadStartPicture(programDirectory + StripPictureFileName, StripImageWidth,
-                                          StripImageHeight);
+        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.StripImage =
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -111,7 +114,7 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
                                 session.StripImage,
                                 {session.Colours, *session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this,
-                               loadStartPicture(programDirectory + StripPictureFileName,
+                               loadStartPicture(companions + StripPictureFileName,
                                                 StripImageWidth, StripImageHeight));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
@@ -152,6 +155,18 @@ void TForm1::createPropertyDialogs() {
                                      ObjectScope::StaticOnly,
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
+    form9_ = new TForm9(names, prompts_, *this);
+    form12_ = new TForm12(names, prompts_, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         // DoorsLockKeysetc1Click
+                                         form12_->openFor(level, selected);
                                      });
 }
 
@@ -257,7 +272,7 @@ void TForm1::SaveAs1Click() {
 }
 
 void TForm1::UpdateStrings1Click() {
-    updateStrings(session_->Data.StringPackPath, session_->ProgramDirectory, prompts_, launcher_);
+    updateStrings(session_->Data.StringPackPath, session_->Directories, prompts_, launcher_);
 }
 
 void TForm1::Settings1Click() {

@@ -30,6 +30,8 @@ class TForm5;
 class TForm6;
 class TForm7;
 class TForm8;
+class TForm9;
+class TForm12;
 
 // Who the window asks and what it starts. Each left null is the real one: dialogs, a detached
 // process, the Choose Level dialog. Tests put in scripted stand-ins.
@@ -49,7 +51,8 @@ class TForm1 : public QMainWindow {
     static constexpr int FrameBorder = 4;
     static constexpr int FrameCaption = 26;
 
-    TForm1(const std::string& programDirectory, ShellServices services = {});
+    // A plain directory gives a copy that keeps everything beside the program.
+    TForm1(const EditorDirectories& directories, ShellServices services = {});
     ~TForm1() override;
 
     void Load1Click();
@@ -84,6 +87,8 @@ class TForm1 : public QMainWindow {
     TForm6& Form6() { return *form6_; }
     TForm7& Form7() { return *form7_; }
     TForm8& Form8() { return *form8_; }
+    TForm9& Form9() { return *form9_; }    // Triggers/Traps
+    TForm12& Form12() { return *form12_; } // Misc. Objects
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
     SidePanel& sidePanel() { return *sidePanel_; }
     // The Objects mode's controls and the Edit menu's object commands. A property dialog plugs in
@@ -129,6 +134,8 @@ class TForm1 : public QMainWindow {
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;
+    TForm9* form9_ = nullptr;
+    TForm12* form12_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
     std::unique_ptr<LevelChecks> levelChecks_;

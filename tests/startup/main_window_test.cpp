@@ -49,12 +49,11 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
                                   "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Edit");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
-              (std::vector<std::string>{"Delete Object [Ctrl+Del] (disabled)",
-                                        "Copy Object [Ctrl+C] (disabled)",
-                                        "Paste Object [Ctrl+V] (disabled)", "",
-                                        "Object Flags (disabled)",
-                                        "Mobile Object Extra Info (disabled)",
-                                        "Object Special (Enchantments) (disabled)"}));
+              (std::vector<std::string>{
+                  "Delete Object [Ctrl+Del] (disabled)", "Copy Object [Ctrl+C] (disabled)",
+                  "Paste Object [Ctrl+V] (disabled)", "", "Object Flags (disabled)",
+                  "Mobile Object Extra Info (disabled)", "Object Special (Enchantments) (disabled)",
+                  "Triggers/Traps (disabled)", "Misc. Objects (Lock/Key/Book etc.) (disabled)"}));
     EXPECT_EQ(menus[2]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
               (std::vector<std::string>{"Check Object List (disabled)", "Find Object",
