@@ -1,16 +1,14 @@
 // The property dialogs opened from the main window's Edit menu on objects of the demo's showcase
 // level: each changes a value, OK stores it, Save writes it, and the archive holds it.
 
-#include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/object_special_dialog.h"
-#include "levels/demo_levels.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "view/side_panel.h"
-#include "window_shell.h"
+#include "showcase_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,33 +30,20 @@ class PropertyDialogsWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         installation = test::installationWithPictures("property_dialogs_window");
-        archive = (installation.programDirectory.parent_path() / "properties.ark").string();
-        const demo::DemoLevel showcase = demo::showcaseLevel();
-        ArchiveWriter(320)
-            .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
-            .writeTo(archive);
         shell = std::make_unique<test::Shell>(installation);
-        shell->prompts.answer(archive);
-        shell->chooser.answer(fixtures::ScriptedLevelChooser::chosen(0));
-        window().Load1Click();
-        window().show();
-        window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+        archive = test::openShowcaseInObjectsMode(*shell, installation, "properties.ark");
     }
 
     TForm1& window() { return *shell->window; }
     LevelBlock& level() { return window().session().Level->levelBlock; }
 
-    QAction& command(const char* caption) {
-        for (QAction* action : window().EditMenu().actions())
-            if (action->text() == caption)
-                return *action;
-        throw std::logic_error(std::string("no Edit menu command ") + caption);
-    }
+    QAction& command(const char* caption) { return test::editCommand(window(), caption); }
     bool enabled(const char* caption) { return command(caption).isEnabled(); }
 
     // Clicks the tile in the Objects mode, then selects the node at `position` of its tree.
     ObjectIndex select(Point tile, std::size_t position) {
-        window().sidePanel().FormMouseDown(200 + 12 * tile.x + 6, 6 + 12 * (63 - tile.y) + 6);
+        const QPoint centre = test::tileCentre(tile.x, tile.y);
+        window().sidePanel().FormMouseDown(centre.x(), centre.y());
         ObjectTreeView& tree = window().objectPanel().TreeView1();
         QTreeWidgetItem* item = tree.itemAtPosition(position);
         EXPECT_NE(item, nullptr);

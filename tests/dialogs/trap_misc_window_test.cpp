@@ -1,22 +1,19 @@
 // Triggers/Traps and Misc. Objects from the main window's Edit menu, on objects of the demo's
 // showcase level selected in the tile object tree; the edits are saved and read back.
 
-#include "archive/archive_writer.h"
-#include "levels/demo_levels.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "texts/demo_names.h"
 #include "trap_misc_dialog_host.h"
 #include "view/side_panel.h"
-#include "window_shell.h"
+#include "showcase_window.h"
+#include "test_mouse.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -24,50 +21,25 @@ namespace {
 
 using dm::ObjectRecord;
 
-// A left mouse button pressed at a position of the widget, with the test's own mouse.
-void press(QWidget& widget, QPoint at) {
-    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
-                                QPointingDevice::PointerType::Generic,
-                                QInputDevice::Capability::Position, 1, 3);
-    QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier, &mouse);
-    QApplication::sendEvent(&widget, &event);
-}
-
 class TrapMiscWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         installation = dm::test::installationWithPictures("trap_misc_window");
         dm::test::writeText(installation.program("objects.lst"),
                             dm::test::nameListText(4, dm::demo::objectNames()));
-        archive = (installation.programDirectory.parent_path() / "showcase.ark").string();
-        const dm::demo::DemoLevel showcase = dm::demo::showcaseLevel();
-        dm::ArchiveWriter(320)
-            .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
-            .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
-        shell->prompts.answer(archive);
-        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(0));
-        window().Load1Click();
-        window().show();
-        window().sidePanel().ComboBox1().setCurrentIndex(
-            static_cast<int>(dm::EditingMode::Objects));
+        archive = dm::test::openShowcaseInObjectsMode(*shell, installation, "showcase.ark");
     }
 
     dm::TForm1& window() { return *shell->window; }
-    QAction& command(const QString& caption) {
-        for (QAction* action : window().EditMenu().actions())
-            if (action->text() == caption)
-                return *action;
-        throw std::runtime_error("no Edit menu command " + caption.toStdString());
-    }
+    QAction& command(const QString& caption) { return dm::test::editCommand(window(), caption); }
     QAction& triggersTraps() { return command(QStringLiteral("Triggers/Traps")); }
     QAction& miscObjects() { return command(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)")); }
     dm::LevelBlock& level() { return window().session().Level->levelBlock; }
 
     // Clicks tile (x, y) of the map and selects the tree's node whose label names `name`.
     dm::ObjectIndex select(int x, int y, const std::string& name) {
-        press(window().clientArea(), {200 + 12 * x + 6, 6 + 12 * (63 - y) + 6});
+        dm::test::leftPress(window().clientArea(), dm::test::tileCentre(x, y));
         dm::ObjectTreeView& tree = window().objectPanel().TreeView1();
         for (std::size_t p = 0; QTreeWidgetItem* item = tree.itemAtPosition(p); ++p)
             if (item->text(0).endsWith(QString::fromStdString("   " + name))) {
@@ -91,7 +63,7 @@ TEST_F(TrapMiscWindow, TheCommandsComeOnForAStaticObjectAndGoOffAtTheNextMapClic
     select(34, 7, "damage trap");
     EXPECT_TRUE(triggersTraps().isEnabled());
     EXPECT_TRUE(miscObjects().isEnabled());
-    press(window().clientArea(), {200 + 6, 6 + 6});
+    dm::test::leftPress(window().clientArea(), dm::test::tileCentre(0, 63));
     EXPECT_FALSE(triggersTraps().isEnabled());
     EXPECT_FALSE(miscObjects().isEnabled());
 }

@@ -2,14 +2,13 @@
 // map, the tree and the buttons: select, create, delete, copy and paste objects, save, reload and
 // find the same tree.
 
-#include "archive/archive_writer.h"
-#include "levels/demo_levels.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "objects/tree_building.h"
 #include "texts/demo_names.h"
 #include "view/side_panel.h"
-#include "window_shell.h"
+#include "showcase_window.h"
+#include "test_mouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,23 +26,8 @@ namespace {
 using dm::ObjectRecord;
 using dm::TileWord;
 
-// A left click at a position of the widget, as the window system delivers it, with the test's own
-// mouse (the toolkit's shared one would outlive the test application).
-void click(QWidget& widget, QPoint at) {
-    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
-                                QPointingDevice::PointerType::Generic,
-                                QInputDevice::Capability::Position, 1, 3);
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier,
-                          &mouse);
-        QApplication::sendEvent(&widget, &event);
-    }
-}
-
 void click(QWidget& widget) {
-    click(widget, widget.rect().center());
+    dm::test::leftClick(widget, widget.rect().center());
 }
 
 // The chest of the entrance hall (12, 11): a coin, an enchanted potion and a sack with a ring and a
@@ -61,20 +43,8 @@ class ObjectsWindow : public ::testing::Test {
                             dm::test::nameListText(4, dm::demo::objectNames()));
         dm::test::writeText(installation.program("spells.lst"),
                             dm::test::nameListText(6, dm::demo::spellNames()));
-        archive = (installation.programDirectory.parent_path() / "objects.ark").string();
-        const dm::demo::DemoLevel showcase = dm::demo::showcaseLevel();
-        const dm::demo::DemoLevel cavern = dm::demo::cavernLevel();
-        dm::ArchiveWriter(320)
-            .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
-            .setLevel(1, cavern.level.bytes(), cavern.textureMap.bytes())
-            .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
-        shell->prompts.answer(archive);
-        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(0));
-        window().Load1Click();
-        window().show();
-        window().sidePanel().ComboBox1().setCurrentIndex(
-            static_cast<int>(dm::EditingMode::Objects));
+        archive = dm::test::openShowcaseInObjectsMode(*shell, installation, "objects.ark");
     }
 
     dm::TForm1& window() { return *shell->window; }
@@ -83,12 +53,12 @@ class ObjectsWindow : public ::testing::Test {
     dm::LevelBlock& level() { return window().session().Level->levelBlock; }
 
     void clickTile(dm::Point tile) {
-        click(window().clientArea(), {200 + 12 * tile.x + 6, 6 + 12 * (63 - tile.y) + 6});
+        dm::test::leftClick(window().clientArea(), dm::test::tileCentre(tile.x, tile.y));
     }
     void clickNode(std::size_t position) {
         QTreeWidgetItem* item = treeView().itemAtPosition(position);
         ASSERT_NE(item, nullptr) << position;
-        click(*treeView().viewport(), treeView().visualItemRect(item).center());
+        dm::test::leftClick(*treeView().viewport(), treeView().visualItemRect(item).center());
     }
     // The labels the tree view shows, in depth-first order, indented by depth.
     std::vector<std::string> shownLabels() {

@@ -64,7 +64,7 @@ class EditHistoryWindow : public ::testing::Test {
 
     void click(QWidget& widget, QPoint at) { QTest::mouseClick(&widget, Qt::LeftButton, {}, at); }
     void clickTile(int x, int y) {
-        click(window().clientArea(), {200 + 12 * x + 6, 6 + 12 * (63 - y) + 6});
+        click(window().clientArea(), dm::test::tileCentre(x, y));
     }
     void keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(&window(), key, modifiers);
@@ -109,12 +109,7 @@ class EditHistoryWindow : public ::testing::Test {
         return level().levelBlock.tile(x, y, TileWord::FirstObject);
     }
 
-    QAction& editCommand(const QString& caption) {
-        for (QAction* action : window().EditMenu().actions())
-            if (action->text() == caption)
-                return *action;
-        throw std::logic_error("no Edit command " + caption.toStdString());
-    }
+    QAction& editCommand(const QString& caption) { return dm::test::editCommand(window(), caption); }
 
     dm::HistoryCommands& history() { return window().history(); }
     dm::ObjectPanel& objects() { return window().objectPanel(); }

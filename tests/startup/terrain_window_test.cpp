@@ -7,6 +7,7 @@
 #include "level/current_level.h"
 #include "view/side_panel.h"
 #include "view/terrain_edits.h"
+#include "test_mouse.h"
 #include "window_shell.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -24,17 +23,6 @@ namespace {
 
 using dm::EditingMode;
 using dm::TileWord;
-
-// A left mouse button pressed at a position of the widget, as the window system delivers it. The
-// mouse is the test's own: the toolkit's shared one would outlive the test application.
-void press(QWidget& widget, QPoint at) {
-    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
-                                QPointingDevice::PointerType::Generic,
-                                QInputDevice::Capability::Position, 1, 3);
-    QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier, &mouse);
-    QApplication::sendEvent(&widget, &event);
-}
 
 // An installation with three textures and an archive whose level 2 is open floor at height 1.
 class TerrainWindow : public ::testing::Test {
@@ -59,8 +47,10 @@ class TerrainWindow : public ::testing::Test {
     dm::SidePanel& panel() { return window().sidePanel(); }
     dm::LevelBlock& tiles() { return window().session().Level->levelBlock; }
 
-    void clickAt(int x, int y) { press(window().clientArea(), {x, y}); }
-    void clickTile(int x, int y) { clickAt(200 + 12 * x + 6, 6 + 12 * (63 - y) + 6); }
+    void clickAt(int x, int y) { dm::test::leftPress(window().clientArea(), {x, y}); }
+    void clickTile(int x, int y) {
+        dm::test::leftPress(window().clientArea(), dm::test::tileCentre(x, y));
+    }
 
     std::unique_ptr<dm::CurrentLevel> stored() const {
         auto level = std::make_unique<dm::CurrentLevel>();
@@ -120,7 +110,7 @@ TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
     // Three textures: the list cannot scroll and its fourth place stays empty.
     EXPECT_EQ(dialog.ScrollBar1().maximum(), 0);
     EXPECT_EQ(dialog.Label(4).text(), "");
-    press(dialog, {100, 20 + 128 + 10});
+    dm::test::leftPress(dialog, {100, 20 + 128 + 10});
     dialog.Button1().click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window().isEnabled());

@@ -9,9 +9,12 @@
 #include "recording_launcher.h"
 #include "startup/main_window.h"
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 
 #include <memory>
+#include <stdexcept>
 
 namespace dm::test {
 
@@ -42,5 +45,19 @@ struct Shell {
             ShellServices{&prompts, &launcher, realChooser ? nullptr : &chooser});
     }
 };
+
+// The centre of tile (x, y) on the map at the window's design size, scrolled to the start: the map
+// lies at (200, 6), 12 pixels a tile, north at the top.
+inline QPoint tileCentre(int x, int y) {
+    return {200 + 12 * x + 6, 6 + 12 * (63 - y) + 6};
+}
+
+// The Edit menu's command with this caption.
+inline QAction& editCommand(TForm1& window, const QString& caption) {
+    for (QAction* action : window.EditMenu().actions())
+        if (action->text() == caption)
+            return *action;
+    throw std::logic_error("no Edit menu command " + caption.toStdString());
+}
 
 } // namespace dm::test
