@@ -7,8 +7,8 @@
 #include "dialogs/object_special_dialog.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
-#include "view/side_panel.h"
 #include "showcase_window.h"
+#include "view/side_panel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
+#include "showcase_window.h"
+#include "test_mouse.h"
 #include "texts/demo_names.h"
 #include "trap_misc_dialog_host.h"
 #include "view/side_panel.h"
-#include "showcase_window.h"
-#include "test_mouse.h"
 
 #include <QAction>
 #include <QApplication>

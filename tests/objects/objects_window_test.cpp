@@ -5,10 +5,10 @@
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "objects/tree_building.h"
-#include "texts/demo_names.h"
-#include "view/side_panel.h"
 #include "showcase_window.h"
 #include "test_mouse.h"
+#include "texts/demo_names.h"
+#include "view/side_panel.h"
 
 #include <QAction>
 #include <QApplication>

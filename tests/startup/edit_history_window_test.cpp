@@ -63,9 +63,7 @@ class EditHistoryWindow : public ::testing::Test {
     dm::CurrentLevel& level() { return *window().session().Level; }
 
     void click(QWidget& widget, QPoint at) { QTest::mouseClick(&widget, Qt::LeftButton, {}, at); }
-    void clickTile(int x, int y) {
-        click(window().clientArea(), dm::test::tileCentre(x, y));
-    }
+    void clickTile(int x, int y) { click(window().clientArea(), dm::test::tileCentre(x, y)); }
     void keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(&window(), key, modifiers);
     }
@@ -109,7 +107,9 @@ class EditHistoryWindow : public ::testing::Test {
         return level().levelBlock.tile(x, y, TileWord::FirstObject);
     }
 
-    QAction& editCommand(const QString& caption) { return dm::test::editCommand(window(), caption); }
+    QAction& editCommand(const QString& caption) {
+        return dm::test::editCommand(window(), caption);
+    }
 
     dm::HistoryCommands& history() { return window().history(); }
     dm::ObjectPanel& objects() { return window().objectPanel(); }

@@ -5,9 +5,9 @@
 #include "archive/read_archive_directory.h"
 #include "fixtures/level/level_builder.h"
 #include "level/current_level.h"
+#include "test_mouse.h"
 #include "view/side_panel.h"
 #include "view/terrain_edits.h"
-#include "test_mouse.h"
 #include "window_shell.h"
 
 #include <QApplication>
