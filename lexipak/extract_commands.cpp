@@ -1,19 +1,20 @@
 #include "lexipak/extract_commands.h"
 
 #include "lexipak/file_access.h"
-#include "lexipak/huffman.h"
+#include "lexipak/block_decoder.h"
 #include "lexipak/text_format.h"
 
 namespace lexipak {
 namespace {
 
-std::string blockText(const StringPack& pack, std::size_t k, Console& console) {
-    const DecodedBlock block = decodeBlock(pack, readBlockBytes(pack, k));
+void appendBlockText(std::string& text, const StringPack& pack, BlockDecoder& decoder,
+                     std::size_t k, Console& console) {
+    const DecodedBlock block = decoder.decode(readBlockBytes(pack, k));
     if (block.strings.size() < block.stringCount)
         console.error(" Error: Only " + std::to_string(block.strings.size()) + " of the " +
                       std::to_string(block.stringCount) + " Strings of Block " + std::to_string(k) +
                       " could be decoded!");
-    return blockSectionText(k, pack.directory[k].id, block);
+    appendBlockSection(text, k, pack.directory[k].id, block);
 }
 
 bool write(const std::string& path, const std::string& text, WriteMode mode, Console& console) {
@@ -30,9 +31,12 @@ void extractBlocks(const StringPack& pack, const std::string& packPath, const st
     const auto blockCount = static_cast<std::int64_t>(pack.directory.size());
     std::string text =
         fileHeaderText(packPath, pack.nodes.size(), blockCount - static_cast<std::int64_t>(first));
+    // The text is about twice the size of the coded strings.
+    text.reserve(2 * pack.file.size());
+    BlockDecoder decoder(pack);
     for (std::size_t k = first; k < pack.directory.size(); ++k) {
         console.write(".");
-        text += blockText(pack, k, console);
+        appendBlockText(text, pack, decoder, k, console);
     }
     if (write(textPath, text, WriteMode::replace, console))
         console.line("Ok..");
@@ -44,8 +48,10 @@ void extractOneBlock(const StringPack& pack, const std::string& textPath, std::i
         console.error(" Error: Block not Exist!");
         return;
     }
-    const auto block = static_cast<std::size_t>(k);
-    write(textPath, blockText(pack, block, console), WriteMode::append, console);
+    std::string text;
+    BlockDecoder decoder(pack);
+    appendBlockText(text, pack, decoder, static_cast<std::size_t>(k), console);
+    write(textPath, text, WriteMode::append, console);
 }
 
 } // namespace lexipak

@@ -28,17 +28,25 @@ bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+// Reads straight into `out`, sized from the file's length (and one byte more, so the end shows
+// without growing it), growing it further for a file that is longer than it said.
 template <typename Bytes> bool readAll(int fd, Bytes& out) {
-    char buffer[65536];
+    struct stat status{};
+    const std::size_t expected =
+        ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::size_t filled = out.size();
+    out.resize(filled + expected + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == out.size())
+            out.resize(filled + 65536);
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        out.insert(out.end(), buffer, buffer + n);
+        if (n <= 0) {
+            out.resize(filled);
+            return n == 0;
+        }
+        filled += static_cast<std::size_t>(n);
     }
 }
 

@@ -28,14 +28,17 @@ std::string fileHeaderText(std::string_view packPath, std::size_t nodeCount,
                            std::int64_t blockCount);
 
 std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const DecodedBlock& block);
+// The same, appended to `text`.
+void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_t id,
+                        const DecodedBlock& block);
 
 // Splits text into lines that end at a line feed, at CR LF or at a lone carriage return; the
-// line end is not part of the line.
+// line end is not part of the line. The lines are views into the text the object holds.
 class TextLines {
   public:
     explicit TextLines(std::string text) : text_(std::move(text)) {}
 
-    std::optional<std::string> next();
+    std::optional<std::string_view> next();
     bool atEnd() const { return position_ >= text_.size(); }
 
   private:

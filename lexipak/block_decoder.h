@@ -1,0 +1,46 @@
+#pragma once
+// Table-driven decoding of a pack's blocks. Every code starts at the root, so one table, indexed
+// by the next 12 bits, tells which characters those bits yield from the root (up to 4, ending at
+// an end marker) and how many bits they take: one lookup for several characters instead of one
+// tree step per bit. Codes longer than the table's reach are walked bit by bit.
+
+#include "lexipak/huffman.h"
+#include "lexipak/string_pack.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace lexipak {
+
+class BlockDecoder {
+  public:
+    explicit BlockDecoder(const StringPack& pack);
+
+    // As decodeBlock (huffman.h) describes it.
+    DecodedBlock decode(std::span<const std::uint8_t> block);
+
+  private:
+    static constexpr int lookupBits = 12;
+
+    enum class Outcome : std::uint8_t { characters, ended, damaged, beyondReach };
+    struct Lookup {
+        std::array<char, 4> characters{};
+        std::uint8_t count = 0;
+        std::uint8_t bits = 0; // the bits the characters take (up to the damaged link, if damaged)
+        Outcome outcome = Outcome::characters;
+    };
+
+    Lookup walkFromRoot(std::uint32_t bits) const;
+    std::size_t childOf(std::size_t node, bool bit) const {
+        return bit ? pack_.nodes[node].right : pack_.nodes[node].left;
+    }
+    bool walkOneCode(std::size_t& position, std::size_t endBit, char*& out, bool& ended) const;
+
+    const StringPack& pack_;
+    std::vector<Lookup> table_;      // 2^lookupBits entries
+    std::vector<std::uint8_t> bits_; // a block's string bytes with zero bytes behind them
+    std::vector<char> characters_;   // a block's characters, before they are split into strings
+};
+
+} // namespace lexipak
