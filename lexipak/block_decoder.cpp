@@ -60,31 +60,35 @@ BlockDecoder::Lookup BlockDecoder::walkFromRoot(std::uint32_t bits) const {
     return lookup;
 }
 
-// Walks one code longer than the table reaches, bit by bit. False at damage or the data's end.
-bool BlockDecoder::walkOneCode(std::size_t& position, std::size_t endBit, char*& out,
-                               bool& ended) const {
+// Walks one code longer than the table reaches, bit by bit; nothing found at damage or at the
+// data's end.
+BlockDecoder::LongCode BlockDecoder::walkLongCode(std::size_t position, std::size_t endBit) const {
     std::size_t node = pack_.root();
     for (; position < endBit; ++position) {
         const bool bit = ((bits_[position / 8] >> (7 - position % 8)) & 1) != 0;
         const std::size_t next = childOf(node, bit);
         if (next == noChild || next >= pack_.nodes.size())
-            return false;
-        if (childOf(next, bit) != noChild) {
-            node = next;
-            continue;
-        }
-        *out++ = static_cast<char>(pack_.nodes[next].character);
-        ended = out[-1] == endMarker;
-        ++position;
-        return true;
+            return {};
+        if (childOf(next, bit) == noChild)
+            return {true, static_cast<char>(pack_.nodes[next].character), position + 1};
+        node = next;
     }
-    return false;
+    return {};
+}
+
+DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
+    const DecodedText& text = decodeText(block);
+    DecodedBlock decoded{text.stringCount, {}};
+    decoded.strings.assign(text.strings.begin(), text.strings.end());
+    return decoded;
 }
 
 // Decoding ends at damage or where a code would run past the data; the string under way is then
 // dropped. After an end marker the rest of its byte is skipped.
-DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
-    DecodedBlock decoded;
+const DecodedText& BlockDecoder::decodeText(std::span<const std::uint8_t> block) {
+    DecodedText& decoded = decoded_;
+    decoded.strings.clear();
+    decoded.stringCount = 0;
     if (block.size() < 2)
         return decoded;
     decoded.stringCount = static_cast<std::uint16_t>(block[0] | (block[1] << 8));
@@ -97,28 +101,44 @@ DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
     const std::size_t endBit = 8 * data.size();
     // Every character takes at least one bit, a lookup writes four slots.
     characters_.resize(endBit + 4);
-    decoded.strings.reserve(std::min(std::size_t{decoded.stringCount}, data.size()));
 
-    char* stringStart = characters_.data();
-    char* out = stringStart;
-    std::size_t position = 0;
-    while (position < endBit && decoded.strings.size() < decoded.stringCount) {
-        const Lookup& lookup = table_[bitsAt(bits_.data(), position) >> (64 - lookupBits)];
-        bool ended = lookup.outcome == Outcome::ended;
-        if (lookup.outcome == Outcome::beyondReach) {
-            if (!walkOneCode(position, endBit, out, ended))
-                return decoded;
-        } else {
-            if (lookup.outcome == Outcome::damaged || position + lookup.bits > endBit)
-                return decoded;
+    const Lookup* const table = table_.data();
+    const std::uint8_t* const bytes = bits_.data();
+    const std::size_t wanted = decoded.stringCount;
+    const char* stringStart = characters_.data();
+    char* out = characters_.data();
+    // `window` holds at least 57 bits from bit `start` on; `used` of them are decoded.
+    std::size_t start = 0;
+    std::uint64_t window = bitsAt(bytes, start);
+    std::size_t used = 0;
+    while (start + used < endBit && decoded.strings.size() < wanted) {
+        if (used > 57 - lookupBits) {
+            start += used;
+            used = 0;
+            window = bitsAt(bytes, start);
+        }
+        const Lookup lookup = table[(window << used) >> (64 - lookupBits)];
+        if (lookup.outcome == Outcome::characters || lookup.outcome == Outcome::ended) {
+            if (start + used + lookup.bits > endBit)
+                break;
             std::memcpy(out, lookup.characters.data(), lookup.characters.size());
             out += lookup.count;
-            position += lookup.bits;
+            used += lookup.bits;
+        } else if (lookup.outcome == Outcome::beyondReach) {
+            const LongCode code = walkLongCode(start + used, endBit);
+            if (!code.found)
+                break;
+            *out++ = code.character;
+            used = code.end - start;
+        } else {
+            break;
         }
-        if (ended) {
+        if (lookup.outcome != Outcome::characters && out[-1] == endMarker) {
             decoded.strings.emplace_back(stringStart, out);
             stringStart = out;
-            position = (position + 7) / 8 * 8;
+            start = (start + used + 7) / 8 * 8;
+            used = 0;
+            window = bitsAt(bytes, start);
         }
     }
     return decoded;

@@ -9,9 +9,16 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace lexipak {
+
+// A decoded block whose strings are views into the decoder; they last until its next decode.
+struct DecodedText {
+    std::uint16_t stringCount = 0; // as the block says; the strings may be fewer
+    std::vector<std::string_view> strings;
+};
 
 class BlockDecoder {
   public:
@@ -19,12 +26,13 @@ class BlockDecoder {
 
     // As decodeBlock (huffman.h) describes it.
     DecodedBlock decode(std::span<const std::uint8_t> block);
+    const DecodedText& decodeText(std::span<const std::uint8_t> block);
 
   private:
     static constexpr int lookupBits = 12;
 
     enum class Outcome : std::uint8_t { characters, ended, damaged, beyondReach };
-    struct Lookup {
+    struct alignas(8) Lookup {
         std::array<char, 4> characters{};
         std::uint8_t count = 0;
         std::uint8_t bits = 0; // the bits the characters take (up to the damaged link, if damaged)
@@ -35,12 +43,18 @@ class BlockDecoder {
     std::size_t childOf(std::size_t node, bool bit) const {
         return bit ? pack_.nodes[node].right : pack_.nodes[node].left;
     }
-    bool walkOneCode(std::size_t& position, std::size_t endBit, char*& out, bool& ended) const;
+    struct LongCode {
+        bool found = false;
+        char character = 0;
+        std::size_t end = 0; // the bit after the code
+    };
+    LongCode walkLongCode(std::size_t position, std::size_t endBit) const;
 
     const StringPack& pack_;
     std::vector<Lookup> table_;      // 2^lookupBits entries
     std::vector<std::uint8_t> bits_; // a block's string bytes with zero bytes behind them
-    std::vector<char> characters_;   // a block's characters, before they are split into strings
+    std::vector<char> characters_;   // a block's characters, back to back
+    DecodedText decoded_;
 };
 
 } // namespace lexipak

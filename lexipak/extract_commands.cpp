@@ -9,12 +9,12 @@ namespace {
 
 void appendBlockText(std::string& text, const StringPack& pack, BlockDecoder& decoder,
                      std::size_t k, Console& console) {
-    const DecodedBlock block = decoder.decode(readBlockBytes(pack, k));
+    const DecodedText& block = decoder.decodeText(readBlockBytes(pack, k));
     if (block.strings.size() < block.stringCount)
         console.error(" Error: Only " + std::to_string(block.strings.size()) + " of the " +
                       std::to_string(block.stringCount) + " Strings of Block " + std::to_string(k) +
                       " could be decoded!");
-    appendBlockSection(text, k, pack.directory[k].id, block);
+    appendBlockSection(text, k, pack.directory[k].id, block.stringCount, block.strings);
 }
 
 bool write(const std::string& path, const std::string& text, WriteMode mode, Console& console) {

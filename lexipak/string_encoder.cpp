@@ -1,34 +1,36 @@
 #include "lexipak/string_encoder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace lexipak {
 namespace {
 
-// Collects bits, first one highest, and writes them out four bytes at a time. Fewer than 32 bits
-// wait between puts, so a put of up to 32 bits always fits the 64-bit buffer.
+// Collects bits, first one highest, in a 64-bit buffer whose first bit is its highest. Every put
+// stores the buffer's eight bytes and moves on by the whole bytes it holds, so fewer than 8 bits
+// wait afterwards and a put of up to 56 bits always fits. The output needs 8 bytes to spare.
 class BitWriter {
   public:
     explicit BitWriter(std::uint8_t* out) : out_(out) {}
 
-    void put(std::uint32_t bits, std::size_t length) {
-        buffer_ = (buffer_ << length) | bits;
+    void put(std::uint64_t bits, std::size_t length) {
+        buffer_ |= bits << (64 - waiting_ - length);
         waiting_ += length;
-        if (waiting_ >= 32) {
-            waiting_ -= 32;
-            const auto word = static_cast<std::uint32_t>(buffer_ >> waiting_);
-            for (int shift = 24; shift >= 0; shift -= 8)
-                *out_++ = static_cast<std::uint8_t>(word >> shift);
-        }
+        std::uint64_t bytes = buffer_;
+        if constexpr (std::endian::native == std::endian::little)
+            bytes = __builtin_bswap64(bytes);
+        std::memcpy(out_, &bytes, sizeof bytes);
+        const std::size_t whole = waiting_ / 8;
+        out_ += whole;
+        buffer_ <<= 8 * whole;
+        waiting_ %= 8;
     }
 
-    // Writes the waiting bits, the last byte filled up with zero bits; returns the end.
+    // The waiting bits, the last byte filled up with zero bits; returns the end of the output.
     std::uint8_t* finish() {
-        for (; waiting_ >= 8; waiting_ -= 8)
-            *out_++ = static_cast<std::uint8_t>(buffer_ >> (waiting_ - 8));
         if (waiting_ > 0)
-            *out_++ = static_cast<std::uint8_t>(buffer_ << (8 - waiting_));
-        waiting_ = 0;
+            *out_++ = static_cast<std::uint8_t>(buffer_ >> 56);
         return out_;
     }
 
@@ -59,7 +61,7 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
     if (marker != std::string_view::npos)
         text = text.substr(0, marker + 1);
 
-    scratch_.resize((longestCode_ * text.size() + 7) / 8);
+    scratch_.resize((longestCode_ * text.size() + 7) / 8 + 8);
     EncodedLength encoded;
     BitWriter writer(scratch_.data());
     for (const char c : text) {

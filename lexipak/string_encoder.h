@@ -28,10 +28,10 @@ class StringEncoder {
   private:
     // Codes up to this length are shifted in whole; longer ones (only in deep, lopsided trees)
     // bit by bit from the pack's code.
-    static constexpr std::size_t maxWordCode = 32;
+    static constexpr std::size_t maxWordCode = 56;
 
     struct Code {
-        std::uint32_t bits = 0;   // the code, its last bit lowest; for short codes only
+        std::uint64_t bits = 0;   // the code, its last bit lowest; for short codes only
         std::uint16_t length = 0; // 0: no code
     };
 

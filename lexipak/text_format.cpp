@@ -33,22 +33,23 @@ std::string fileHeaderText(std::string_view packPath, std::size_t nodeCount,
 }
 
 void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_t id,
-                        const DecodedBlock& block) {
+                        std::uint16_t stringCount, std::span<const std::string_view> strings) {
     appendLine(text, "Block Nr: ", static_cast<std::int64_t>(blockNumber));
     appendLine(text, "ID: ", id);
-    appendLine(text, "Nr of Strings: ", block.stringCount);
-    for (std::size_t i = 0; i < block.strings.size(); ++i) {
+    appendLine(text, "Nr of Strings: ", stringCount);
+    for (std::size_t i = 0; i < strings.size(); ++i) {
         text += std::to_string(i);
         text += ":  ";
-        text += block.strings[i];
+        text += strings[i];
         text += lineEnd;
     }
     appendHyphenLine(text);
 }
 
 std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const DecodedBlock& block) {
+    const std::vector<std::string_view> strings(block.strings.begin(), block.strings.end());
     std::string text;
-    appendBlockSection(text, blockNumber, id, block);
+    appendBlockSection(text, blockNumber, id, block.stringCount, strings);
     return text;
 }
 

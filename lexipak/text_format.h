@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,9 +29,10 @@ std::string fileHeaderText(std::string_view packPath, std::size_t nodeCount,
                            std::int64_t blockCount);
 
 std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const DecodedBlock& block);
-// The same, appended to `text`.
+// The same, appended to `text`, for a block of `stringCount` strings of which `strings` were
+// decoded.
 void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_t id,
-                        const DecodedBlock& block);
+                        std::uint16_t stringCount, std::span<const std::string_view> strings);
 
 // Splits text into lines that end at a line feed, at CR LF or at a lone carriage return; the
 // line end is not part of the line. The lines are views into the text the object holds.
