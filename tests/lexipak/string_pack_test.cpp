@@ -241,5 +241,46 @@ TEST(FixtureRoundTrip, BuilderAndToolAgreeOnEveryString) {
     EXPECT_EQ(decodeBlock(pack, readBlockBytes(pack, 0)).strings, expected);
 }
 
+// A chain tree: the leaf at depth d + 1 is coded as d ones and a zero, the deepest as ones only.
+// Its deep codes run past the decoder's lookup (12 bits) and the encoder's word (56 bits).
+TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
+    constexpr std::size_t leaves = 70;
+    const std::string characters = "|" + [] {
+        std::string others;
+        for (char c = '0'; others.size() < leaves - 1; ++c)
+            others += c;
+        return others;
+    }();
+    std::vector<dm::fixtures::PackTreeNode> nodes(2 * leaves - 1);
+    for (std::size_t d = 0; d < leaves; ++d)
+        nodes[d].character = static_cast<std::uint8_t>(characters[d]);
+    for (std::size_t d = 0; d + 1 < leaves; ++d) {
+        const std::size_t inner = nodes.size() - 1 - d; // the root is last
+        nodes[inner].left = static_cast<std::uint8_t>(d);
+        nodes[inner].right = static_cast<std::uint8_t>(d + 2 < leaves ? inner - 1 : leaves - 1);
+        nodes[nodes[inner].left].parent = static_cast<std::uint8_t>(inner);
+        nodes[nodes[inner].right].parent = static_cast<std::uint8_t>(inner);
+    }
+    const StringPack pack = loadOrFail(dm::fixtures::assemblePack(nodes, {{1, {0, 0}}}));
+
+    const std::vector<std::size_t> depths{69, 1, 20, 13, 12, 11, 2, 57, 0}; // leaf 0 is '|'
+    std::string text;
+    std::string bits;
+    for (const std::size_t d : depths) {
+        text += characters[d];
+        bits += std::string(d, '1') + (d + 1 < leaves ? "0" : "");
+    }
+    Bytes expected((bits.size() + 7) / 8);
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        expected[i / 8] |= static_cast<std::uint8_t>((bits[i] == '1') << (7 - i % 8));
+    EXPECT_EQ(encodeString(pack, text).bytes, expected);
+
+    Bytes data = expected;
+    data.insert(data.end(), expected.begin(), expected.end());
+    const std::vector<std::size_t> offsets{0, expected.size()};
+    EXPECT_EQ(decodeBlock(pack, assembleBlock(2, offsets, data)).strings,
+              (std::vector<std::string>{text, text}));
+}
+
 } // namespace
 } // namespace lexipak
