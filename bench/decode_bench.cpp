@@ -1,7 +1,7 @@
 // Figure 1: decoding a compressed level block against copying the bytes it decodes to.
 
 #include "archive/block_decoder.h"
-#include "fixtures/level/block_encoder.h"
+#include "archive/block_encoder.h"
 #include "levels/demo_levels.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ namespace {
 // The demo cavern, as the archive stores it: compressed by our encoder.
 const std::vector<std::uint8_t>& storedCavern() {
     static const std::vector<std::uint8_t> stored =
-        fixtures::encodeBlock(demo::cavernLevel().level.bytes());
+        encodeBlock(demo::cavernLevel().level.bytes());
     return stored;
 }
 

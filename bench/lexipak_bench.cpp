@@ -1,8 +1,8 @@
 // Figure 4: lexipak extracting every block of a 4 MB pack to text and packing the text back,
 // against copying the pack's bytes to another file the way lexipak writes a pack.
 
-#include "fixtures/strings/string_pack_builder.h"
 #include "lexipak/lexipak.h"
+#include "lexipak/pack_builder.h"
 #include "scratch_directory.h"
 #include "text_generator.h"
 
@@ -46,7 +46,7 @@ bool writeAll(const std::string& path, const std::vector<std::uint8_t>& bytes, b
 const std::string& packPath() {
     static const std::string path = [] {
         const std::string made = scratchDirectory() + "strings.pak";
-        writeAll(made, fixtures::buildStringPack(generateTextBlocks(kBlocks, kStringsPerBlock)),
+        writeAll(made, lexipak::buildStringPack(generateTextBlocks(kBlocks, kStringsPerBlock)),
                  false);
         return made;
     }();

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 build_dir=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_BENCH=ON >/dev/null
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_BENCH=ON -DDELVEMARK_TESTS=OFF >/dev/null
 cmake --build "$build_dir" -j2 --target delvemark-bench
 
 "$build_dir/bin/delvemark-bench" \

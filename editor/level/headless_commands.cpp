@@ -5,51 +5,10 @@
 #include "common/scripted_prompts.h"
 #include "common/whole_number_text.h"
 #include "level_workflows.h"
-
-#include <filesystem>
-#include <memory>
+#include "new_level_template.h"
 
 namespace dm {
 namespace {
-
-struct Command {
-    const char* name;
-    std::size_t argumentCount;
-    const char* usage;
-    int (*run)(const std::vector<std::string>& args, const std::string& programDirectory,
-               std::ostream& out, std::ostream& err);
-};
-
-std::optional<std::int32_t> levelArgument(const std::string& text, std::ostream& err) {
-    const auto level = parseWholeNumber(text);
-    if (!level)
-        err << notAWholeNumberMessage(text) << '\n';
-    return level;
-}
-
-// The archive's directory read and `levelText` opened as the current level, or nothing after
-// telling why on `err`.
-std::unique_ptr<CurrentLevel> openForCommand(const std::string& archive,
-                                             const std::string& levelText,
-                                             const std::string& programDirectory,
-                                             std::ostream& err) {
-    const auto level = levelArgument(levelText, err);
-    if (!level)
-        return nullptr;
-    auto current = std::make_unique<CurrentLevel>();
-    current->archivePath = archive;
-    current->newLevelTemplate = readNewLevelTemplate(
-        (std::filesystem::path(programDirectory) / kNewLevelTemplateFileName).string());
-    if (Status read = readArchiveDirectory(archive, current->directory); !read.ok()) {
-        err << read.message() << '\n';
-        return nullptr;
-    }
-    if (LevelOpening opening = openLevel(*current, *level); !opening.status.ok()) {
-        err << opening.status.message() << '\n';
-        return nullptr;
-    }
-    return current;
-}
 
 int reportMessages(const ScriptedPrompts& prompts, bool succeeded, std::ostream& err) {
     for (const std::string& message : prompts.messages())
@@ -57,69 +16,69 @@ int reportMessages(const ScriptedPrompts& prompts, bool succeeded, std::ostream&
     return succeeded ? 0 : kHeadlessFailure;
 }
 
-int listLevels(const std::vector<std::string>& args, const std::string&, std::ostream& out,
-               std::ostream& err) {
+} // namespace
+
+std::unique_ptr<CurrentLevel> openLevelForCommand(const std::string& archive,
+                                                  const std::string& levelText,
+                                                  const CommandCall& call) {
+    const auto level = parseWholeNumber(levelText);
+    if (!level) {
+        call.err << notAWholeNumberMessage(levelText) << '\n';
+        return nullptr;
+    }
+    auto current = std::make_unique<CurrentLevel>();
+    current->archivePath = archive;
+    current->newLevelTemplate =
+        readNewLevelTemplate(call.directories.companions + kNewLevelTemplateFileName);
+    if (Status read = readArchiveDirectory(archive, current->directory); !read.ok()) {
+        call.err << read.message() << '\n';
+        return nullptr;
+    }
+    if (LevelOpening opening = openLevel(*current, *level); !opening.status.ok()) {
+        call.err << opening.status.message() << '\n';
+        return nullptr;
+    }
+    return current;
+}
+
+int listLevelsCommand(const CommandCall& call) {
     ArkDirectory directory;
-    if (Status read = readArchiveDirectory(args[1], directory); !read.ok()) {
-        err << read.message() << '\n';
+    if (Status read = readArchiveDirectory(call.operands[0], directory); !read.ok()) {
+        call.err << read.message() << '\n';
         return kHeadlessFailure;
     }
     for (const std::string& line : chooseLevelLines(directory))
-        out << line << '\n';
+        call.out << line << '\n';
     return 0;
 }
 
-int saveLevelCommand(const std::vector<std::string>& args, const std::string& programDirectory,
-                     std::ostream& out, std::ostream& err) {
-    const auto current = openForCommand(args[1], args[2], programDirectory, err);
+int saveLevelCommand(const CommandCall& call) {
+    const std::string& archive = call.operands[0];
+    const auto current = openLevelForCommand(archive, call.operands[1], call);
     if (!current)
         return kHeadlessFailure;
     ScriptedPrompts prompts;
     const bool saved = saveLevel(*current, prompts);
     if (saved)
-        out << "Saved level " << current->levelNumber << " of " << args[1] << '\n';
-    return reportMessages(prompts, saved, err);
+        call.out << "Saved level " << current->levelNumber << " of " << archive << '\n';
+    return reportMessages(prompts, saved, call.err);
 }
 
-int copyLevelCommand(const std::vector<std::string>& args, const std::string& programDirectory,
-                     std::ostream& out, std::ostream& err) {
-    const auto current = openForCommand(args[1], args[2], programDirectory, err);
+int copyLevelCommand(const CommandCall& call) {
+    const std::string& archive = call.operands[0];
+    const std::string& target = call.operands[2];
+    const auto current = openLevelForCommand(archive, call.operands[1], call);
     if (!current)
         return kHeadlessFailure;
     const std::int32_t sourceLevel = current->levelNumber;
     ScriptedPrompts prompts;
-    prompts.answer(args[3]);
-    prompts.answer(args[4]);
+    prompts.answer(target);
+    prompts.answer(call.operands[3]);
     const bool saved = saveLevelAs(*current, prompts, {});
     if (saved)
-        out << "Copied level " << sourceLevel << " of " << args[1] << " to level "
-            << current->levelNumber << " of " << args[3] << '\n';
-    return reportMessages(prompts, saved, err);
-}
-
-constexpr Command kCommands[] = {
-    {"--levels", 2, "--levels ARCHIVE", listLevels},
-    {"--save", 3, "--save ARCHIVE LEVEL", saveLevelCommand},
-    {"--copy-level", 5, "--copy-level ARCHIVE LEVEL TARGET TARGETLEVEL", copyLevelCommand},
-};
-
-} // namespace
-
-std::optional<int> runHeadlessCommand(const std::vector<std::string>& args,
-                                      const std::string& programDirectory, std::ostream& out,
-                                      std::ostream& err) {
-    if (args.empty())
-        return std::nullopt;
-    for (const Command& command : kCommands) {
-        if (args[0] != command.name)
-            continue;
-        if (args.size() != command.argumentCount) {
-            err << "Usage: delvemark " << command.usage << '\n';
-            return kHeadlessUsageError;
-        }
-        return command.run(args, programDirectory, out, err);
-    }
-    return std::nullopt;
+        call.out << "Copied level " << sourceLevel << " of " << archive << " to level "
+                 << current->levelNumber << " of " << target << '\n';
+    return reportMessages(prompts, saved, call.err);
 }
 
 } // namespace dm

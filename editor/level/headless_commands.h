@@ -1,25 +1,25 @@
 #pragma once
-// The editor's commands for scripted work, run without a window:
+// The level commands for scripted work, run without a window (see editor/startup/command_table):
 //   --levels ARCHIVE                                 the Choose Level list, one line per level
 //   --save ARCHIVE LEVEL                             open the level and Save it
 //   --copy-level ARCHIVE LEVEL TARGET TARGETLEVEL    open the level and Save As into TARGET
-// Results go to `out`, messages to `err`.
+// Results go to the call's `out`, messages to its `err`; each returns the exit status.
 
-#include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
+#include "common/headless_command.h"
+#include "current_level.h"
+
+#include <memory>
 
 namespace dm {
 
-inline constexpr int kHeadlessFailure = 1;
-inline constexpr int kHeadlessUsageError = 2;
+int listLevelsCommand(const CommandCall& call);
+int saveLevelCommand(const CommandCall& call);
+int copyLevelCommand(const CommandCall& call);
 
-// `args` are the command-line arguments after the program name; `programDirectory` is the
-// directory of the executable, where the new-level template lies. Returns the exit status (0 on
-// success), or nothing when the arguments are not a headless command.
-std::optional<int> runHeadlessCommand(const std::vector<std::string>& args,
-                                      const std::string& programDirectory, std::ostream& out,
-                                      std::ostream& err);
+// The archive's directory read and `levelText` opened as the current level, an empty slot becoming
+// a new level from the template among the companions; nothing after telling why on `call.err`.
+std::unique_ptr<CurrentLevel> openLevelForCommand(const std::string& archive,
+                                                  const std::string& levelText,
+                                                  const CommandCall& call);
 
 } // namespace dm

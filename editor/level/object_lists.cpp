@@ -53,11 +53,15 @@ ObjectIndex popFreeObject(LevelBlock& level, ObjectKind kind) {
     return index;
 }
 
+bool freeListHasRoom(const LevelBlock& level, ObjectKind kind) {
+    return freeListTop(level, kind) < layoutOf(kind).lastEntry;
+}
+
 bool pushFreeObject(LevelBlock& level, ObjectIndex index) {
     const FreeListLayout& list = layoutOf(kindOf(index));
-    const int top = freeListTop(level, kindOf(index)) + 1;
-    if (top > list.lastEntry)
+    if (!freeListHasRoom(level, kindOf(index)))
         return false;
+    const int top = freeListTop(level, kindOf(index)) + 1;
     level.setCounter(list.counter, static_cast<std::uint32_t>(top));
     writeField(level.bytes(), entryOffset(list, top), kFreeEntry, index & kIndexMask);
     return true;

@@ -24,6 +24,9 @@ int freeObjectCount(const LevelBlock& level, ObjectKind kind);
 // last entry: 253 for mobiles, 767 for statics) the result is 0 and nothing changes.
 ObjectIndex popFreeObject(LevelBlock& level, ObjectKind kind);
 
+// Whether the kind's free list can take one more index.
+bool freeListHasRoom(const LevelBlock& level, ObjectKind kind);
+
 // Puts `index` on the free list of its kind. Refused (false, nothing changes) when the list has
 // no room left, since the entry would land in the data behind the list.
 bool pushFreeObject(LevelBlock& level, ObjectIndex index);

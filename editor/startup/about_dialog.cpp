@@ -1,6 +1,7 @@
 #include "about_dialog.h"
 
 #include "ui/window_lock.h"
+#include "version.h"
 
 #include <QFont>
 #include <QLabel>
@@ -10,14 +11,15 @@ namespace dm {
 
 TForm7::TForm7(QWidget& mainWindow) : QDialog(&mainWindow) {
     setWindowTitle(QStringLiteral("About"));
-    auto* title = new QLabel(QStringLiteral("Delvemark Level Editor"), this);
+    auto* title = new QLabel(QString::fromLatin1(kEditorTitle), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(10, 24, 260, 30);
-    auto* version = new QLabel(QStringLiteral("Version: 0.87 BETA"), this);
+    auto* version =
+        new QLabel(QStringLiteral("Version: ") + QString::fromLatin1(kEditorVersion), this);
     version->setAlignment(Qt::AlignCenter);
     version->setGeometry(10, 60, 260, 20);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
 #include "level_info_dialog.h"
+#include "objects/object_panel.h"
 #include "settings_dialog.h"
 #include "ui/detached_launcher.h"
 #include "ui/qt_prompts.h"
@@ -105,9 +106,23 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
                                prompts_, *clientArea_, *this,
                                loadStartPicture(programDirectory + StripPictureFileName,
                                                 StripImageWidth, StripImageHeight));
+    createObjectPanel();
+    static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
+}
+
+// The Objects mode and the Edit menu's object commands. A property command is added here with
+// objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
+// static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
+void TForm1::createObjectPanel() {
     comboBox2_->setGeometry(8, 372, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
-    static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
+    EditorSession& session = *session_;
+    objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
+                                    [this] {
+                                        renderMapImage();
+                                        presentMap();
+                                    }},
+                                   prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
 }
 
 TForm1::~TForm1() = default;
@@ -126,6 +141,9 @@ void TForm1::createMenus() {
     file->addAction(QStringLiteral("Exit"), this, [this] { Exit1Click(); });
     for (QAction* laterOn : {reload1_, save1_, saveAs1_})
         laterOn->setEnabled(false);
+
+    // The object commands and the property commands: see createObjectPanel.
+    editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
@@ -165,6 +183,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
         renderMapImage();
     if (result.renderTextureStrip)
         renderTextureStrip(stripPictures(*session_), session_->View, session_->StripImage);
+    objectPanel_->levelChanged(result.clearObjectTree, result.disableObjectCommands);
     clientArea_->update();
 }
 

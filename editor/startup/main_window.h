@@ -16,9 +16,11 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QMenu;
 
 namespace dm {
 
+class ObjectPanel;
 class SidePanel;
 class TForm6;
 class TForm7;
@@ -73,6 +75,11 @@ class TForm1 : public QMainWindow {
     TForm8& Form8() { return *form8_; }
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
     SidePanel& sidePanel() { return *sidePanel_; }
+    // The Objects mode's controls and the Edit menu's object commands. A property dialog plugs in
+    // with objectPanel().addPropertyCommand(caption, scope, handler) in the constructor: the
+    // handler gets the level and selectedObjectIndex, the menu enables it by its scope.
+    ObjectPanel& objectPanel() { return *objectPanel_; }
+    QMenu& EditMenu() { return *editMenu_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
@@ -81,6 +88,7 @@ class TForm1 : public QMainWindow {
   private:
     void createMenus();
     void createViewCheckBoxes();
+    void createObjectPanel();
     void fillOwnerBox();
     void applyLoadFile(const WorkflowResult& result);
     void applyWorkflow(const WorkflowResult& result);
@@ -95,6 +103,7 @@ class TForm1 : public QMainWindow {
     LevelChooser& chooser_;
     QWidget* clientArea_;
     QComboBox* comboBox2_;
+    QMenu* editMenu_ = nullptr;
     QCheckBox* checkBox1_ = nullptr;
     QCheckBox* checkBox9_ = nullptr;
     QAction* reload1_ = nullptr;
@@ -104,6 +113,7 @@ class TForm1 : public QMainWindow {
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
+    ObjectPanel* objectPanel_ = nullptr;
 };
 
 } // namespace dm

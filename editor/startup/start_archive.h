@@ -14,7 +14,8 @@
 
 namespace dm {
 
-inline constexpr const char* kEditorUsage = "Usage: delvemark [ARCHIVE [LEVEL]]";
+// The window's command-line form.
+inline constexpr const char* kWindowForm = "delvemark [ARCHIVE [LEVEL]]";
 
 struct StartArchive {
     std::string archive;              // made absolute, as the open dialog gives it

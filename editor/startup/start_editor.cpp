@@ -1,6 +1,6 @@
 #include "start_editor.h"
 
-#include "level/headless_commands.h"
+#include "common/headless_command.h"
 #include "main_window.h"
 #include "start_archive.h"
 
@@ -10,16 +10,16 @@
 
 namespace dm {
 
-int startEditor(int argc, char** argv, const std::string& programDirectory) {
+int startEditor(int argc, char** argv, const EditorDirectories& directories) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Delvemark"));
     // QApplication has taken its own options out of argv.
     const StartArguments start = parseStartArguments({argv + 1, argv + argc});
     if (start.usageError) {
-        std::cerr << kEditorUsage << '\n';
+        std::cerr << "Usage: " << kWindowForm << '\n';
         return kHeadlessUsageError;
     }
-    TForm1 mainWindow(programDirectory);
+    TForm1 mainWindow(directories.program);
     mainWindow.show();
     if (start.archive)
         mainWindow.openArchiveAtStart(*start.archive);

@@ -4,21 +4,16 @@
 // All 64 × 64 tiles at 12 pixels each (768 × 768), drawn by the map's rules with object markers on,
 // no tile selected and the black wall colour. Messages go to `err`, the result line to `out`.
 
+#include "common/headless_command.h"
 #include "level/level_block.h"
 #include "ui/rgb_surface.h"
-
-#include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace dm {
 
 // The whole level as the render command draws it.
 RgbSurface renderWholeLevel(const LevelBlock& level);
 
-// The exit status (0 on success), or nothing when args[0] is not "--render".
-std::optional<int> runRenderCommand(const std::vector<std::string>& args, std::ostream& out,
-                                    std::ostream& err);
+// Operands: the archive, the level, the picture file. Returns the exit status.
+int renderLevelCommand(const CommandCall& call);
 
 } // namespace dm

@@ -1,7 +1,7 @@
 #include "seeds/seeds.h"
 
-#include "fixtures/level/archive_builder.h"
-#include "fixtures/level/block_encoder.h"
+#include "archive/archive_writer.h"
+#include "archive/block_encoder.h"
 #include "fixtures/level/level_builder.h"
 #include "game_files.h"
 #include "levels/demo_levels.h"
@@ -10,9 +10,6 @@
 
 namespace dm::fuzz {
 namespace {
-
-using fixtures::ArchiveBuilder;
-using fixtures::Storage;
 
 constexpr std::string_view kArchiveTarget = "fuzz_archive_level";
 constexpr std::string_view kDecoderTarget = "fuzz_block_decoder";
@@ -37,34 +34,38 @@ void writeArchives(SeedWriter& seeds) {
     const demo::DemoLevel cavern = demo::cavernLevel();
 
     seeds.add(kArchiveTarget, "compressed-level",
-              ArchiveBuilder(320)
-                  .setLevel(0, level, textures, Storage::Compressed, Storage::Compressed)
+              ArchiveWriter(320)
+                  .setLevel(0, level.bytes(), textures.bytes(), BlockStorage::Compressed,
+                            BlockStorage::Compressed)
                   .build());
     seeds.add(kArchiveTarget, "compressed-level-raw-textures-extra-blocks",
-              ArchiveBuilder(241)
-                  .setLevel(0, cavern.level, cavern.textureMap, Storage::Compressed, Storage::Raw)
-                  .setBlock(160, cavern.extraA, Storage::Raw)
-                  .setBlock(240, cavern.extraB, Storage::Compressed)
+              ArchiveWriter(241)
+                  .setLevel(0, cavern.level.bytes(), cavern.textureMap.bytes(),
+                            BlockStorage::Compressed, BlockStorage::Raw)
+                  .setBlock(160, cavern.extraA, BlockStorage::Raw)
+                  .setBlock(240, cavern.extraB, BlockStorage::Compressed)
                   .setHeaderBytes(0x12, 0x34)
                   .build());
     seeds.add(kArchiveTarget, "raw-level-with-room",
-              ArchiveBuilder(320)
-                  .setLevel(1, level, textures)
+              ArchiveWriter(320)
+                  .setLevel(1, level.bytes(), textures.bytes())
                   .setRoomSize(1, 32000)
-                  .setBlock(161, bytesOf("extra block A"), Storage::Compressed)
+                  .setBlock(161, bytesOf("extra block A"), BlockStorage::Compressed)
                   .setTrailingBytes({1, 2, 3})
                   .build());
     seeds.add(kArchiveTarget, "block-inside-directory",
-              ArchiveBuilder(320)
-                  .setLevel(0, level, textures, Storage::Compressed, Storage::Compressed)
+              ArchiveWriter(320)
+                  .setLevel(0, level.bytes(), textures.bytes(), BlockStorage::Compressed,
+                            BlockStorage::Compressed)
                   .overrideEntry(80, BlockTable::Offsets, 10)
                   .build());
     seeds.add(kArchiveTarget, "oversized-compressed-block",
-              ArchiveBuilder(320)
-                  .setLevel(0, level, textures, Storage::Compressed, Storage::Compressed)
+              ArchiveWriter(320)
+                  .setLevel(0, level.bytes(), textures.bytes(), BlockStorage::Compressed,
+                            BlockStorage::Compressed)
                   .overrideEntry(0, BlockTable::DataSizes, 40000)
                   .build());
-    seeds.add(kArchiveTarget, "empty-directory", ArchiveBuilder(0).build());
+    seeds.add(kArchiveTarget, "empty-directory", ArchiveWriter(0).build());
     seeds.add(kArchiveTarget, "demo-archive", demo::encodeDemoArchive());
 }
 
@@ -72,7 +73,7 @@ void writeArchives(SeedWriter& seeds) {
 std::vector<std::uint8_t> decoderInput(std::uint16_t outLen, std::span<const std::uint8_t> data) {
     std::vector<std::uint8_t> input{static_cast<std::uint8_t>(outLen),
                                     static_cast<std::uint8_t>(outLen >> 8)};
-    const std::vector<std::uint8_t> stored = fixtures::encodeBlock(data);
+    const std::vector<std::uint8_t> stored = encodeBlock(data);
     input.insert(input.end(), stored.begin(), stored.end());
     return input;
 }

@@ -2,8 +2,8 @@
 
 #include "game_files.h"
 #include "lexipak/lexipak.h"
+#include "lexipak/pack_builder.h"
 #include "resources/name_list_files.h"
-#include "strings/string_pack_builder.h"
 #include "support/input_parts.h"
 #include "support/scratch_files.h"
 #include "support/text_pack.h"
@@ -61,7 +61,7 @@ void writePackSeeds(SeedWriter& seeds, const std::vector<std::uint8_t>& demoPack
     seeds.add(kStringPackTarget, "demo-pack", demoPack);
     seeds.add(kStringPackTarget, "text-pack", textPack);
     seeds.add(kStringPackTarget, "tiny-pack",
-              fixtures::buildStringPack(std::vector<std::vector<std::string>>{{"ab", "ba"}}));
+              lexipak::buildStringPack(std::vector<std::vector<std::string>>{{"ab", "ba"}}));
 
     seeds.add(kPackTextTarget, "all-blocks", extractedText(textPack, {"/E"}));
     seeds.add(kPackTextTarget, "last-block", extractedText(textPack, {"/L", "2"}));

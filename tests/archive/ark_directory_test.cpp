@@ -1,18 +1,18 @@
+#include "archive/archive_writer.h"
 #include "archive/ark_directory.h"
 #include "archive/read_archive_directory.h"
 #include "common/little_endian.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/test_directory.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using dm::fixtures::ArchiveBuilder;
+using dm::ArchiveWriter;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(ArkDirectory, EntriesLieAtTheirTablePositionsInPlace) {
-    const Bytes file = ArchiveBuilder(320).setHeaderBytes(0x12, 0x34).build();
+    const Bytes file = ArchiveWriter(320).setHeaderBytes(0x12, 0x34).build();
     dm::ArkDirectory directory;
     directory.assign(320, file);
 
@@ -39,7 +39,7 @@ TEST(ArkDirectory, PositionsPastTheBufferReadZeroAndAreNotWritten) {
 TEST(ReadArchiveDirectory, ReadsCountAndRawDirectoryBytes) {
     const auto dir = dm::fixtures::freshTestDirectory("read_directory");
     const auto path = (dir / "a.ark").string();
-    const Bytes file = ArchiveBuilder(324)
+    const Bytes file = ArchiveWriter(324)
                            .setHeaderBytes(0xBE, 0xEF)
                            .setBlock(2, Bytes(50, 9))
                            .setFlags(2, 0x7FFF0001)
@@ -60,18 +60,18 @@ TEST(ReadArchiveDirectory, RefusesWhatCannotBeHeldAndKeepsTheDirectory) {
         Bytes file;
         const char* reason;
     };
-    const Bytes valid = ArchiveBuilder(320).build();
+    const Bytes valid = ArchiveWriter(320).build();
     const Case cases[] = {
         {"too short for a count", {1, 0, 0}, "too short"},
-        {"count above 640", ArchiveBuilder(8).overrideBlockCount(641).build(),
+        {"count above 640", ArchiveWriter(8).overrideBlockCount(641).build(),
          "641 is outside 0 to 640"},
-        {"negative count", ArchiveBuilder(8).overrideBlockCount(-3).build(), "-3 is outside"},
+        {"negative count", ArchiveWriter(8).overrideBlockCount(-3).build(), "-3 is outside"},
         {"directory longer than the file", Bytes(valid.begin(), valid.end() - 1),
          "directory of 5126 bytes is longer than the file (5125 bytes)"},
     };
 
     dm::ArkDirectory before;
-    before.assign(320, ArchiveBuilder(320).setBlock(0, Bytes(4, 1)).build());
+    before.assign(320, ArchiveWriter(320).setBlock(0, Bytes(4, 1)).build());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto path = (dir / "bad.ark").string();

@@ -1,5 +1,5 @@
 #include "archive/block_decoder.h"
-#include "fixtures/level/block_encoder.h"
+#include "archive/block_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ Bytes sampleData(std::size_t size) {
 
 TEST(BlockDecoder, RoundTripsEncodedLevelSizedData) {
     const Bytes data = sampleData(31752);
-    const Bytes packed = dm::fixtures::encodeBlock(data);
+    const Bytes packed = dm::encodeBlock(data);
     ASSERT_LT(packed.size(), dm::kPackedCapacity);
     auto out = std::make_unique<dm::UnpackedBuffer>();
     const std::size_t produced = dm::decodeAll(packed, *out);
@@ -97,7 +97,7 @@ TEST(BlockDecoder, RoundTripsEncodedLevelSizedData) {
 TEST(BlockDecoder, LimitedDecoderStopsAtOutputLengthInsideAReference) {
     const Bytes data = sampleData(300);
     auto out = std::make_unique<dm::UnpackedBuffer>();
-    EXPECT_EQ(dm::decodeLimited(dm::fixtures::encodeBlock(data), 134, *out), 134u);
+    EXPECT_EQ(dm::decodeLimited(dm::encodeBlock(data), 134, *out), 134u);
     EXPECT_EQ(decodedPrefix(*out, 134), Bytes(data.begin(), data.begin() + 134));
     EXPECT_EQ((*out)[134], 0);
 

@@ -1,9 +1,9 @@
+#include "archive/archive_writer.h"
+#include "archive/block_encoder.h"
 #include "archive/block_placement.h"
 #include "archive/level_blocks_io.h"
 #include "archive/read_archive_directory.h"
 #include "common/little_endian.h"
-#include "fixtures/level/archive_builder.h"
-#include "fixtures/level/block_encoder.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/level/write_failure.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
+using dm::ArchiveWriter;
 using dm::BlockEntry;
-using dm::fixtures::ArchiveBuilder;
-using dm::fixtures::Storage;
+using dm::BlockStorage;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int32_t kLevel = 3;
@@ -64,19 +64,19 @@ class LevelBlocksIo : public ::testing::Test {
 
     // An archive with level 3 (level block and texture map stored as asked) and two extra blocks:
     // A compressed, B raw with more room than data.
-    ArchiveBuilder archive(Storage levelStorage, Storage textureStorage) const {
-        ArchiveBuilder builder(320);
+    ArchiveWriter archive(BlockStorage levelStorage, BlockStorage textureStorage) const {
+        ArchiveWriter builder(320);
         builder.setHeaderBytes(0xAB, 0xCD)
             .setBlock(kLevel, sampleLevel(), levelStorage)
             .setBlock(kTexture, sampleTexture(), textureStorage)
-            .setBlock(kExtraA, pattern(900, 1), Storage::Compressed)
+            .setBlock(kExtraA, pattern(900, 1), BlockStorage::Compressed)
             .setBlock(kExtraB, pattern(700, 2))
             .setRoomSize(kExtraB, 1000)
             .setBlock(kLevel + 1, pattern(64, 3)); // a neighbour that must stay untouched
         return builder;
     }
 
-    Bytes store(const ArchiveBuilder& builder) const {
+    Bytes store(const ArchiveWriter& builder) const {
         Bytes file = builder.build();
         dm::fixtures::writeFileBytes(path, file);
         return file;
@@ -104,10 +104,10 @@ Bytes slice(const Bytes& bytes, std::size_t at, std::size_t count) {
 }
 
 TEST_F(LevelBlocksIo, UncompressedLevelIsWrittenBackInPlaceWithExtraBlocksAsStored) {
-    const Bytes original = store(archive(Storage::Raw, Storage::Raw));
+    const Bytes original = store(archive(BlockStorage::Raw, BlockStorage::Raw));
     ASSERT_TRUE(load().ok());
     EXPECT_TRUE(memory->extraA.compressed);
-    EXPECT_EQ(memory->extraA.dataSize, ArchiveBuilder::entryIn(original, kExtraA).dataSize);
+    EXPECT_EQ(memory->extraA.dataSize, ArchiveWriter::entryIn(original, kExtraA).dataSize);
     EXPECT_EQ(memory->extraB.roomSize, 1000);
 
     memory->levelBlock[100] ^= 0xFF;
@@ -115,19 +115,19 @@ TEST_F(LevelBlocksIo, UncompressedLevelIsWrittenBackInPlaceWithExtraBlocksAsStor
     ASSERT_TRUE(save().ok());
 
     Bytes expected = original;
-    expected[static_cast<std::size_t>(ArchiveBuilder::entryIn(original, kLevel).offset) + 100] ^=
+    expected[static_cast<std::size_t>(ArchiveWriter::entryIn(original, kLevel).offset) + 100] ^=
         0xFF;
-    expected[static_cast<std::size_t>(ArchiveBuilder::entryIn(original, kTexture).offset) + 5] ^=
+    expected[static_cast<std::size_t>(ArchiveWriter::entryIn(original, kTexture).offset) + 5] ^=
         0xFF;
     EXPECT_EQ(fileBytes(), expected); // same size, header bytes, flags and extra blocks included
 }
 
 TEST_F(LevelBlocksIo, CompressedLevelBlockMovesBehindTheEndTextureStays) {
-    const Bytes original = store(archive(Storage::Compressed, Storage::Raw));
+    const Bytes original = store(archive(BlockStorage::Compressed, BlockStorage::Raw));
     const auto size = static_cast<std::int32_t>(original.size());
     ASSERT_TRUE(load().ok());
     EXPECT_EQ(directory.blockEntry(kLevel), (BlockEntry{size + 1, 5, 31752, 31752}));
-    EXPECT_EQ(directory.blockEntry(kTexture), ArchiveBuilder::entryIn(original, kTexture));
+    EXPECT_EQ(directory.blockEntry(kTexture), ArchiveWriter::entryIn(original, kTexture));
 
     ASSERT_TRUE(save().ok());
     const Bytes file = fileBytes();
@@ -135,13 +135,13 @@ TEST_F(LevelBlocksIo, CompressedLevelBlockMovesBehindTheEndTextureStays) {
     EXPECT_EQ(file[original.size()], 0);
     EXPECT_EQ(slice(file, original.size() + 1, 31752), sampleLevel());
     EXPECT_EQ(slice(file,
-                    static_cast<std::size_t>(ArchiveBuilder::entryIn(original, kTexture).offset),
+                    static_cast<std::size_t>(ArchiveWriter::entryIn(original, kTexture).offset),
                     134),
               sampleTexture());
 }
 
 TEST_F(LevelBlocksIo, BothCompressedMoveBehindTheEndAndRepeatedSavesDoNotGrow) {
-    const Bytes original = store(archive(Storage::Compressed, Storage::Compressed));
+    const Bytes original = store(archive(BlockStorage::Compressed, BlockStorage::Compressed));
     const auto size = static_cast<std::int32_t>(original.size());
     ASSERT_TRUE(load().ok());
     EXPECT_EQ(directory.blockEntry(kLevel), (BlockEntry{size + 1, 5, 31752, 31752}));
@@ -158,8 +158,8 @@ TEST_F(LevelBlocksIo, BothCompressedMoveBehindTheEndAndRepeatedSavesDoNotGrow) {
 }
 
 TEST_F(LevelBlocksIo, TruncatedBlockReadsAsFarAsTheFileGoes) {
-    Bytes file = archive(Storage::Raw, Storage::Raw).build();
-    const auto extraB = static_cast<std::size_t>(ArchiveBuilder::entryIn(file, kExtraB).offset);
+    Bytes file = archive(BlockStorage::Raw, BlockStorage::Raw).build();
+    const auto extraB = static_cast<std::size_t>(ArchiveWriter::entryIn(file, kExtraB).offset);
     file.resize(extraB + 400);
     dm::fixtures::writeFileBytes(path, file);
     memory->extraB.bytes.fill(0xEE);
@@ -195,7 +195,7 @@ TEST_F(LevelBlocksIo, RefusesLevelsThatCannotBeHeldAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store(archive(Storage::Compressed, Storage::Compressed)
+        store(archive(BlockStorage::Compressed, BlockStorage::Compressed)
                   .overrideEntry(c.block, c.table, c.value));
         ASSERT_TRUE(dm::readArchiveDirectory(path, directory).ok());
         const dm::ArkDirectory before = directory;
@@ -224,7 +224,7 @@ TEST_F(LevelBlocksIo, RefusesLevelsWhoseBlocksLieOutsideTheDirectory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        store(ArchiveBuilder(c.blockCount));
+        store(ArchiveWriter(c.blockCount));
         ASSERT_TRUE(dm::readArchiveDirectory(path, directory).ok());
         const dm::Status status =
             dm::loadLevelBlocks(path, fileBytes().size(), c.level, directory, memory->buffers());
@@ -234,7 +234,7 @@ TEST_F(LevelBlocksIo, RefusesLevelsWhoseBlocksLieOutsideTheDirectory) {
 }
 
 TEST_F(LevelBlocksIo, RefusesToWriteABlockOverTheDirectory) {
-    const Bytes original = store(archive(Storage::Raw, Storage::Raw));
+    const Bytes original = store(archive(BlockStorage::Raw, BlockStorage::Raw));
     ASSERT_TRUE(load().ok());
     directory.setEntry(dm::BlockTable::Offsets, kTexture, 10);
     const dm::Status status = save();
@@ -246,7 +246,7 @@ TEST_F(LevelBlocksIo, RefusesToWriteABlockOverTheDirectory) {
 }
 
 TEST_F(LevelBlocksIo, SaveThatFailsMidwayLeavesTheArchiveAsItWas) {
-    const Bytes original = store(archive(Storage::Compressed, Storage::Compressed));
+    const Bytes original = store(archive(BlockStorage::Compressed, BlockStorage::Compressed));
     ASSERT_TRUE(load().ok());
     dm::Status status = dm::Status::success();
     {
@@ -288,7 +288,7 @@ TEST(BlockPlacement, SaveAsPutsTheFourBlocksBehindTheEnd) {
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
         dm::ArkDirectory directory;
-        directory.assign(320, ArchiveBuilder(320).build());
+        directory.assign(320, ArchiveWriter(320).build());
         auto memory = std::make_unique<GroupMemory>();
         memory->extraA = {{}, c.extraASize, 200, c.extraACompressed};
         memory->extraB = {{}, c.extraBSize, 200, c.extraBCompressed};
@@ -302,7 +302,7 @@ TEST(BlockPlacement, SaveAsPutsTheFourBlocksBehindTheEnd) {
 
 TEST(BlockPlacement, NewLevelHasNoExtraBlocks) {
     dm::ArkDirectory directory;
-    directory.assign(320, ArchiveBuilder(320).setBlock(167, Bytes(9, 1)).build());
+    directory.assign(320, ArchiveWriter(320).setBlock(167, Bytes(9, 1)).build());
     dm::placeNewLevel(directory, 7, 1234);
     EXPECT_EQ(directory.blockEntry(7), (BlockEntry{1235, 5, 31752, 31752}));
     EXPECT_EQ(directory.blockEntry(87), (BlockEntry{1234 + 31753, 1, 134, 134}));

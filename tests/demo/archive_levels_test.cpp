@@ -3,9 +3,9 @@
 // dialogs can show with sound chains, and the faulty level holds one of each fault.
 
 #include "archive/block_decoder.h"
+#include "archive/block_encoder.h"
 #include "archive/read_archive_directory.h"
 #include "demo_data_files.h"
-#include "fixtures/level/block_encoder.h"
 #include "fixtures/level/test_directory.h"
 #include "level/current_level.h"
 #include "level/object_lists.h"
@@ -86,7 +86,7 @@ TEST(DemoArchive, CompressedCavernDecodesToExactlyTheLevelItWasMadeFrom) {
     EXPECT_TRUE(
         std::equal(cavern.extraA.begin(), cavern.extraA.end(), current->extraA.bytes.begin()));
     ASSERT_TRUE(current->extraB.compressed);
-    const std::vector<std::uint8_t> storedB = dm::fixtures::encodeBlock(cavern.extraB);
+    const std::vector<std::uint8_t> storedB = dm::encodeBlock(cavern.extraB);
     ASSERT_EQ(current->extraB.dataSize, static_cast<std::int32_t>(storedB.size()));
     auto unpacked = std::make_unique<dm::UnpackedBuffer>();
     dm::decodeAll(std::span(current->extraB.bytes).first(storedB.size()), *unpacked);

@@ -1,19 +1,19 @@
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "level/choose_level_list.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using dm::fixtures::ArchiveBuilder;
-using dm::fixtures::Storage;
+using dm::ArchiveWriter;
+using dm::BlockStorage;
 
 TEST(ChooseLevelList, OneLinePerLevelMarkedUnusedOrCompressed) {
     const std::vector<std::uint8_t> block(40, 1);
     dm::ArkDirectory directory;
-    directory.assign(320, ArchiveBuilder(320)
+    directory.assign(320, ArchiveWriter(320)
                               .setBlock(0, block)
-                              .setBlock(12, block, Storage::Compressed)
+                              .setBlock(12, block, BlockStorage::Compressed)
                               .setBlock(79, block)
                               .setFlags(79, 5)
                               .build());
@@ -24,7 +24,7 @@ TEST(ChooseLevelList, OneLinePerLevelMarkedUnusedOrCompressed) {
     EXPECT_EQ(lines[12], "12    (Compressed)");
     EXPECT_EQ(lines[79], "79");
 
-    directory.assign(7, ArchiveBuilder(7).build());
+    directory.assign(7, ArchiveWriter(7).build());
     EXPECT_EQ(dm::chooseLevelLines(directory), std::vector<std::string>{"0   (Unused)"});
 }
 

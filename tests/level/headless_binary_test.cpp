@@ -1,6 +1,6 @@
 // Runs the real delvemark program's headless commands, with no display in its environment.
 
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using dm::fixtures::ArchiveBuilder;
+using dm::ArchiveWriter;
 
 // The headless commands need no display, so the program runs without one.
 dm::fixtures::ProgramRun runDelvemark(const std::vector<std::string>& arguments) {
@@ -25,9 +25,9 @@ class DelvemarkHeadless : public ::testing::Test {
         archive = (scratch / "levels.ark").string();
         dm::fixtures::LevelBuilder builder;
         builder.addObject(3, 3, 0x90);
-        ArchiveBuilder(320)
-            .setLevel(2, builder.level(), dm::fixtures::textureMapInOrder(),
-                      dm::fixtures::Storage::Compressed)
+        ArchiveWriter(320)
+            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes(),
+                      dm::BlockStorage::Compressed)
             .writeTo(archive);
     }
 

@@ -5,23 +5,26 @@
 
 namespace {
 
+using dm::ArchiveWriter;
 using dm::BlockEntry;
-using dm::fixtures::ArchiveBuilder;
 
 class HeadlessCommands : public dm::testing::LevelWorkflowTest {
   protected:
-    std::optional<int> run(const std::vector<std::string>& args) {
+    // Runs the command with the words after its name.
+    int run(int (*command)(const dm::CommandCall&), const std::vector<std::string>& operands) {
         out.str({});
         err.str({});
-        return dm::runHeadlessCommand(args, directory.string(), out, err);
+        return command({operands, directories, out, err});
     }
+
+    dm::EditorDirectories directories{"/nowhere/"};
 
     std::ostringstream out;
     std::ostringstream err;
 };
 
 TEST_F(HeadlessCommands, LevelsPrintsTheChooseLevelLines) {
-    EXPECT_EQ(run({"--levels", file("levels.ark")}), 0);
+    EXPECT_EQ(run(dm::listLevelsCommand, {file("levels.ark")}), 0);
     std::istringstream lines(out.str());
     std::vector<std::string> printed;
     for (std::string line; std::getline(lines, line);)
@@ -36,24 +39,27 @@ TEST_F(HeadlessCommands, LevelsPrintsTheChooseLevelLines) {
 TEST_F(HeadlessCommands, SaveWritesACompressedLevelBackUncompressedBehindTheEnd) {
     const auto original = bytesOf("levels.ark");
     const auto end = static_cast<std::int32_t>(original.size());
-    EXPECT_EQ(run({"--save", file("levels.ark"), "12"}), 0) << err.str();
+    EXPECT_EQ(run(dm::saveLevelCommand, {file("levels.ark"), "12"}), 0) << err.str();
     EXPECT_EQ(out.str(), "Saved level 12 of " + file("levels.ark") + "\n");
 
     const auto saved = bytesOf("levels.ark");
     EXPECT_EQ(saved.size(), original.size() + 31753 + 134);
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 12), (BlockEntry{end + 1, 5, 31752, 31752}));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 12), (BlockEntry{end + 1, 5, 31752, 31752}));
     EXPECT_TRUE(
         std::equal(level12.bytes().begin(), level12.bytes().end(), saved.begin() + end + 1));
 }
 
-TEST_F(HeadlessCommands, SaveOfAnEmptySlotMakesANewLevelFromTheTemplateBesideTheProgram) {
+TEST_F(HeadlessCommands, SaveOfAnEmptySlotMakesANewLevelFromTheTemplateAmongTheCompanions) {
     dm::fixtures::LevelBuilder templateLevel;
     templateLevel.addObject(0, 0, 0x11);
     const dm::NewLevelTemplate objectArea = templateLevel.objectArea();
-    dm::fixtures::writeFileBytes(directory / "lvstuff.dat", {objectArea.begin(), objectArea.end()});
+    std::filesystem::create_directory(directory / "data");
+    dm::fixtures::writeFileBytes(directory / "data" / "lvstuff.dat",
+                                 {objectArea.begin(), objectArea.end()});
+    directories.companions = file("data") + "/";
     const auto end = bytesOf("levels.ark").size();
 
-    EXPECT_EQ(run({"--save", file("levels.ark"), "7"}), 0) << err.str();
+    EXPECT_EQ(run(dm::saveLevelCommand, {file("levels.ark"), "7"}), 0) << err.str();
     const auto saved = bytesOf("levels.ark");
     ASSERT_EQ(saved.size(), end + 31753 + 134);
     EXPECT_TRUE(std::equal(objectArea.begin(), objectArea.end(),
@@ -62,42 +68,37 @@ TEST_F(HeadlessCommands, SaveOfAnEmptySlotMakesANewLevelFromTheTemplateBesideThe
 }
 
 TEST_F(HeadlessCommands, CopyLevelSavesAsIntoTheTarget) {
-    EXPECT_EQ(run({"--copy-level", file("levels.ark"), "3", file("other.ark"), "5"}), 0)
+    EXPECT_EQ(run(dm::copyLevelCommand, {file("levels.ark"), "3", file("other.ark"), "5"}), 0)
         << err.str();
     EXPECT_EQ(out.str(), "Copied level 3 of " + file("levels.ark") + " to level 5 of " +
                              file("other.ark") + "\n");
-    EXPECT_EQ(run({"--levels", file("other.ark")}), 0);
+    EXPECT_EQ(run(dm::listLevelsCommand, {file("other.ark")}), 0);
     EXPECT_NE(out.str().find("\n5\n"), std::string::npos);
 
-    EXPECT_EQ(run({"--copy-level", file("levels.ark"), "3", file("other.ark"), "80"}), 1);
+    EXPECT_EQ(run(dm::copyLevelCommand, {file("levels.ark"), "3", file("other.ark"), "80"}), 1);
     EXPECT_EQ(err.str(), "Not enough blocks in file!\n");
     EXPECT_TRUE(out.str().empty());
 }
 
 TEST_F(HeadlessCommands, FailuresGoToStandardErrorWithANonZeroStatus) {
     const struct {
-        std::vector<std::string> args;
-        int status;
+        int (*command)(const dm::CommandCall&);
+        std::vector<std::string> operands;
         std::string message;
     } cases[] = {
-        {{"--levels", file("missing.ark")}, 1, "Cannot read \"" + file("missing.ark") + "\""},
-        {{"--save", file("small.ark"), "0"}, 1, "level 0 needs blocks up to 240"},
-        {{"--save", file("levels.ark"), "x"}, 1, "'x' is not a valid integer value"},
-        {{"--save", file("levels.ark")}, 2, "Usage: delvemark --save ARCHIVE LEVEL"},
-        {{"--copy-level", file("levels.ark"), "3", file("missing.ark"), "1"}, 1, "No such file"},
+        {dm::listLevelsCommand,
+         {file("missing.ark")},
+         "Cannot read \"" + file("missing.ark") + "\""},
+        {dm::saveLevelCommand, {file("small.ark"), "0"}, "level 0 needs blocks up to 240"},
+        {dm::saveLevelCommand, {file("levels.ark"), "x"}, "'x' is not a valid integer value"},
+        {dm::copyLevelCommand, {file("levels.ark"), "3", file("missing.ark"), "1"}, "No such file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(run(c.args), c.status);
+        EXPECT_EQ(run(c.command, c.operands), 1);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_TRUE(out.str().empty());
     }
-}
-
-TEST_F(HeadlessCommands, OtherArgumentsAreNotHeadlessCommands) {
-    EXPECT_EQ(run({}), std::nullopt);
-    EXPECT_EQ(run({"levels.ark"}), std::nullopt);
-    EXPECT_EQ(run({"--render"}), std::nullopt);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 
 namespace {
 
+using dm::ArchiveWriter;
 using dm::BlockEntry;
 using dm::MenuCommands;
-using dm::fixtures::ArchiveBuilder;
 using dm::fixtures::ScriptedLevelChooser;
 using Kind = dm::ScriptedPrompts::Shown::Kind;
 
@@ -160,8 +160,8 @@ TEST_F(LevelWorkflows, RefusedArchiveOrLevelLeavesThePreviousState) {
     dm::loadFile(*current, prompts, chooser, "/start");
     EXPECT_EQ(chooser.shown().size(), 1u);
 
-    ArchiveBuilder(320)
-        .setLevel(5, level3, texture3)
+    ArchiveWriter(320)
+        .setLevel(5, level3.bytes(), texture3.bytes())
         .overrideEntry(85, dm::BlockTable::Offsets, 0)
         .writeTo(file("badlevel.ark"));
     load("badlevel.ark", ScriptedLevelChooser::chosen(5));
@@ -211,18 +211,18 @@ TEST_F(LevelWorkflows, SaveAsIntoTheSameArchiveAppendsTheLevelUnderTheNewNumber)
     EXPECT_EQ(current->saveAsPath, file("levels.ark"));
 
     const std::vector<std::uint8_t> saved = bytesOf("levels.ark");
-    const BlockEntry storedExtraB = ArchiveBuilder::entryIn(original, 252);
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 10), (BlockEntry{end + 1, 5, 31752, 31752}));
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 90), (BlockEntry{end + 31753, 1, 134, 134}));
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 170), (BlockEntry{0, 5, 0, 0}));
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 250),
+    const BlockEntry storedExtraB = ArchiveWriter::entryIn(original, 252);
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 10), (BlockEntry{end + 1, 5, 31752, 31752}));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 90), (BlockEntry{end + 31753, 1, 134, 134}));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 170), (BlockEntry{0, 5, 0, 0}));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 250),
               (BlockEntry{end + 31887, 7, storedExtraB.dataSize, storedExtraB.roomSize}));
     EXPECT_EQ(saved.size(),
               original.size() + 31887 + static_cast<std::size_t>(storedExtraB.dataSize));
     EXPECT_TRUE(std::equal(saved.begin() + end + 31887, saved.end(),
                            original.begin() + storedExtraB.offset));
     // The copied level stays where it was, compressed.
-    EXPECT_EQ(ArchiveBuilder::entryIn(saved, 12), ArchiveBuilder::entryIn(original, 12));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 12), ArchiveWriter::entryIn(original, 12));
 
     load("levels.ark", ScriptedLevelChooser::chosen(10));
     EXPECT_EQ(current->levelBlock, level12);

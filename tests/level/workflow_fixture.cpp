@@ -2,24 +2,21 @@
 
 namespace dm::testing {
 
-using fixtures::ArchiveBuilder;
-using fixtures::Storage;
-
 void LevelWorkflowTest::SetUp() {
     directory = fixtures::freshTestDirectory(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     texture3.setTextureSlot(0, 77);
-    ArchiveBuilder(320)
-        .setLevel(3, level3, texture3)
+    ArchiveWriter(320)
+        .setLevel(3, level3.bytes(), texture3.bytes())
         .setBlock(163, extraA3)
-        .setLevel(12, level12, fixtures::textureMapInOrder(), Storage::Compressed,
-                  Storage::Compressed)
-        .setBlock(252, extraB12, Storage::Compressed)
+        .setLevel(12, level12.bytes(), fixtures::textureMapInOrder().bytes(),
+                  BlockStorage::Compressed, BlockStorage::Compressed)
+        .setBlock(252, extraB12, BlockStorage::Compressed)
         .writeTo(file("levels.ark"));
-    ArchiveBuilder(320)
-        .setLevel(0, levelWithObjects(9), fixtures::textureMapInOrder())
+    ArchiveWriter(320)
+        .setLevel(0, levelWithObjects(9).bytes(), fixtures::textureMapInOrder().bytes())
         .writeTo(file("other.ark"));
-    ArchiveBuilder(8).writeTo(file("small.ark"));
+    ArchiveWriter(8).writeTo(file("small.ark"));
 }
 
 LevelBlock LevelWorkflowTest::levelWithObjects(std::uint32_t floorHeight) {

@@ -7,8 +7,8 @@
 //   other.ark  (320 blocks): level 0 raw.
 //   small.ark  (8 blocks):   no level fits.
 
+#include "archive/archive_writer.h"
 #include "common/scripted_prompts.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "fixtures/level/test_directory.h"

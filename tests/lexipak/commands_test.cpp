@@ -1,6 +1,6 @@
 #include "lexipak/huffman.h"
 #include "lexipak/lexipak.h"
-#include "strings/string_pack_builder.h"
+#include "lexipak/pack_builder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ using testing::writeFile;
 
 const std::string hyphens(78, '-');
 
-const std::vector<dm::fixtures::StringBlock> blocks{
+const std::vector<lexipak::StringBlock> blocks{
     {10, {"Sword", "two\nlines"}},
     {20, {}},
     {30, {"x y z"}},
@@ -54,7 +54,7 @@ class Commands : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = testing::freshDirectory();
-        writeFile(packPath(), dm::fixtures::buildStringPack(blocks));
+        writeFile(packPath(), lexipak::buildStringPack(blocks));
         original_ = readBytes(packPath());
     }
 
@@ -254,8 +254,7 @@ TEST_F(Commands, RefusedPackingLeavesThePackAsItWas) {
 }
 
 TEST_F(Commands, AddRefusesAFullDirectory) {
-    writeFile(packPath(),
-              dm::fixtures::buildStringPack(std::vector<std::vector<std::string>>(2047)));
+    writeFile(packPath(), lexipak::buildStringPack(std::vector<std::vector<std::string>>(2047)));
     const Bytes full = readBytes(packPath());
     writeFile(textPath(), textWithSections(section(2047, 1, {"x|"}), 1));
     EXPECT_EQ(run("/A"), exitFailure);
@@ -289,12 +288,12 @@ TEST_F(Commands, ReportsPacksOutOfShapeAndStillPacksThem) {
 }
 
 TEST_F(Commands, ReportsDamageFoundWhileExtracting) {
-    const dm::fixtures::HuffmanTree tree = dm::fixtures::buildHuffmanTree({"ab"});
+    const lexipak::HuffmanTree tree = lexipak::buildHuffmanTree({"ab"});
     auto nodes = tree.nodes;
-    Bytes block = dm::fixtures::buildBlock(tree, {"ab", "ba", "b"});
+    Bytes block = lexipak::buildBlock(tree, {"ab", "ba", "b"});
     block.pop_back(); // the third string is cut off
     nodes[0].parent = 0;
-    writeFile(packPath(), dm::fixtures::assemblePack(nodes, {{5, block}}));
+    writeFile(packPath(), lexipak::assemblePack(nodes, {{5, block}}));
     EXPECT_EQ(run("/E", {"0"}), exitFailure);
     EXPECT_EQ(output_.str(), "Error in Tree!\n Error: Only 2 of the 3 Strings of Block 0 could be "
                              "decoded!\n");
@@ -304,12 +303,11 @@ TEST_F(Commands, ReportsDamageFoundWhileExtracting) {
 }
 
 TEST_F(Commands, RefusesOffsetsThatThreeBytesCannotHold) {
-    const dm::fixtures::HuffmanTree tree = dm::fixtures::buildHuffmanTree({"ab"});
-    Bytes first = dm::fixtures::buildBlock(tree, {"ab"});
+    const lexipak::HuffmanTree tree = lexipak::buildHuffmanTree({"ab"});
+    Bytes first = lexipak::buildBlock(tree, {"ab"});
     first.resize(std::size_t{1} << 24); // stale bytes push the next block past 16 MiB
-    writeFile(packPath(),
-              dm::fixtures::assemblePack(tree.nodes,
-                                         {{1, first}, {2, dm::fixtures::buildBlock(tree, {"b"})}}));
+    writeFile(packPath(), lexipak::assemblePack(
+                              tree.nodes, {{1, first}, {2, lexipak::buildBlock(tree, {"b"})}}));
     const Bytes big = readBytes(packPath());
     writeFile(textPath(), textWithSections(section(1, 2, {"a|"}), 1));
     EXPECT_EQ(run("/R"), exitFailure);

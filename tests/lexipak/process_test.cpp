@@ -1,7 +1,7 @@
 // Runs the built tool as a separate process, as a user or the editor starts it.
 
 #include "fixtures/process/program_run.h"
-#include "strings/string_pack_builder.h"
+#include "lexipak/pack_builder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,19 @@ TEST(LexipakProcess, PrintsTheUsageTextWithFewerThanThreeWords) {
     }
 }
 
+TEST(LexipakProcess, AnswersHelpAndVersion) {
+    ProgramRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("\nLexipak V1.22\n")) << run.out;
+    for (const char* form : {"lexipak PAKFILE TXTFILE /E BLOCK ", "lexipak PAKFILE TXTFILE /A ",
+                             "lexipak --version ", "Exit status:\n  0  "})
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+
+    run = runTool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Lexipak V1.22\n");
+}
+
 TEST(LexipakProcess, APathWithABlankShiftsTheCommand) {
     const auto dir = testing::freshDirectory();
     const ProgramRun run = runTool({(dir / "my strings.pak").string(), "out.txt", "/E"});
@@ -46,7 +59,7 @@ TEST(LexipakProcess, ExtractsEditsAndPacksAsAUserWould) {
     const auto dir = testing::freshDirectory();
     const std::string pack = (dir / "strings.pak").string();
     const std::string text = (dir / "strings.txt").string();
-    writeFile(pack, dm::fixtures::buildStringPack({{"a sword", "an\naxe"}, {"a troll", "an orc"}}));
+    writeFile(pack, lexipak::buildStringPack({{"a sword", "an\naxe"}, {"a troll", "an orc"}}));
 
     ProgramRun run = runTool({pack, text, "/E"});
     EXPECT_EQ(run.status, 0);
@@ -100,7 +113,7 @@ TEST(LexipakProcess, ExtractsEditsAndPacksAsAUserWould) {
 TEST(LexipakProcess, EndsWithFailureWhenTheTextCannotBeWritten) {
     const auto dir = testing::freshDirectory();
     const std::string pack = (dir / "strings.pak").string();
-    writeFile(pack, dm::fixtures::buildStringPack({{"one"}}));
+    writeFile(pack, lexipak::buildStringPack({{"one"}}));
     const std::string text = (dir / "missing" / "out.txt").string();
     const ProgramRun run = runTool({pack, text, "/E", "0"});
     EXPECT_EQ(run.status, 1);

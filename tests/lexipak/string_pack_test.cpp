@@ -1,6 +1,6 @@
 #include "lexipak/huffman.h"
+#include "lexipak/pack_builder.h"
 #include "lexipak/string_pack.h"
-#include "strings/string_pack_builder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +57,8 @@ TEST(WorkedExample, CodesStringsBlockAndFileComeOutByteForByte) {
     EXPECT_EQ(decoded.stringCount, 2);
     EXPECT_EQ(decoded.strings, (std::vector<std::string>{"ab|", "ba|"}));
 
-    // The fixture builder lays out the same tree and block as the same 38 bytes.
-    std::vector<dm::fixtures::PackTreeNode> nodes;
-    for (const PackNode& n : pack.nodes)
-        nodes.push_back({n.character, n.parent, n.left, n.right});
-    EXPECT_EQ(dm::fixtures::assemblePack(nodes, {{1, block}}), examplePackBytes());
+    // The pack builder lays out the same tree and block as the same 38 bytes.
+    EXPECT_EQ(assemblePack(pack.nodes, {{1, block}}), examplePackBytes());
 }
 
 TEST(EncodeString, CutsAtTheFirstMarkerAndStopsAtACharWithoutCode) {
@@ -203,7 +200,7 @@ TEST(LoadStringPack, RefusesPacksItCannotReadSafely) {
 }
 
 TEST(FindPlacementFault, NamesTheFirstBlockOutOfPlace) {
-    const Bytes pack = dm::fixtures::buildStringPack({{"one"}, {"two"}, {"three"}});
+    const Bytes pack = lexipak::buildStringPack({{"one"}, {"two"}, {"three"}});
     const std::size_t directory = 4 + 4 * pack[0];
     auto withOffset = [&](std::size_t k, std::uint8_t offset) {
         return withBytes(pack, directory + 6 * k + 2, {offset, 0, 0, 0});
@@ -224,23 +221,6 @@ TEST(FindPlacementFault, NamesTheFirstBlockOutOfPlace) {
         EXPECT_EQ(findPlacementFault(loadOrFail(c.bytes)).value_or("none"), c.fault);
 }
 
-TEST(FixtureRoundTrip, BuilderAndToolAgreeOnEveryString) {
-    const std::vector<std::string> texts{"Sword of Flame",
-                                         "a\nline feed inside",
-                                         "  blanks around  ",
-                                         "",
-                                         "The quick brown fox jumps over the lazy dog 0123456789",
-                                         "\xE9\xFC bytes above 127"};
-    const dm::fixtures::HuffmanTree tree = dm::fixtures::buildHuffmanTree(texts);
-    const StringPack pack = loadOrFail(dm::fixtures::buildStringPack({{7, texts}}));
-    std::vector<std::string> expected;
-    for (const std::string& text : texts) {
-        EXPECT_EQ(encodeString(pack, text + "|").bytes, dm::fixtures::encodeText(tree, text));
-        expected.push_back(text + "|");
-    }
-    EXPECT_EQ(decodeBlock(pack, readBlockBytes(pack, 0)).strings, expected);
-}
-
 // A chain tree: the leaf at depth d + 1 is coded as d ones and a zero, the deepest as ones only.
 // Its deep codes run past the decoder's lookup (12 bits) and the encoder's word (56 bits).
 TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
@@ -251,7 +231,7 @@ TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
             others += c;
         return others;
     }();
-    std::vector<dm::fixtures::PackTreeNode> nodes(2 * leaves - 1);
+    std::vector<PackNode> nodes(2 * leaves - 1);
     for (std::size_t d = 0; d < leaves; ++d)
         nodes[d].character = static_cast<std::uint8_t>(characters[d]);
     for (std::size_t d = 0; d + 1 < leaves; ++d) {
@@ -261,7 +241,7 @@ TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
         nodes[nodes[inner].left].parent = static_cast<std::uint8_t>(inner);
         nodes[nodes[inner].right].parent = static_cast<std::uint8_t>(inner);
     }
-    const StringPack pack = loadOrFail(dm::fixtures::assemblePack(nodes, {{1, {0, 0}}}));
+    const StringPack pack = loadOrFail(assemblePack(nodes, {{1, {0, 0}}}));
 
     const std::vector<std::size_t> depths{69, 1, 20, 13, 12, 11, 2, 57, 0}; // leaf 0 is '|'
     std::string text;

@@ -1,7 +1,7 @@
 #include "lexipak/block_text_reader.h"
 #include "lexipak/huffman.h"
+#include "lexipak/pack_builder.h"
 #include "lexipak/text_format.h"
-#include "strings/string_pack_builder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +111,7 @@ TEST_F(BlockReading, StringsRunOverLinesUpToTheMarkerAndKeepExtraBlanks) {
          "1:   lead|\n"
          "2:  tail  |  \n"
          "3:  x|after the marker|\n",
-         dm::fixtures::buildStringPack({texts}));
+         lexipak::buildStringPack({texts}));
     EXPECT_EQ(reader_->parseBlockText().bytes, block({"two\nlines|", " lead|", "tail  |  ", "x|"}));
     EXPECT_TRUE(output_.str().empty());
 }
@@ -122,7 +122,7 @@ TEST_F(BlockReading, StringsRunOverLinesUpToTheMarkerAndKeepExtraBlanks) {
 TEST_F(BlockReading, AStringOverTwoHundredThousandLinesIsPutTogetherWhole) {
     const std::string lineFeeds(200000, '\n');
     read("Block Nr: 0\nID: 1\nNr of Strings: 1\n0:  a" + lineFeeds + "end|\n",
-         dm::fixtures::buildStringPack({{"a\nend"}}));
+         lexipak::buildStringPack({{"a\nend"}}));
     const ParsedBlock parsed = reader_->parseBlockText();
     EXPECT_EQ(parsed.status, BlockStatus::complete);
     EXPECT_EQ(parsed.bytes, block({"a" + lineFeeds + "end|"}));

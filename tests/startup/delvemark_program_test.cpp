@@ -1,7 +1,7 @@
 // The delvemark program as a process: the render command needs no display, and arguments the
 // window cannot take end with the usage text.
 
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
@@ -17,8 +17,8 @@ TEST(DelvemarkProgram, RendersALevelWithoutADisplay) {
     dm::fixtures::LevelBuilder builder;
     builder.fillTiles(3, 40, 20, 60, 1, 9).tile(5, 50, 4, 2);
     builder.addObject(7, 45, 0x90);
-    dm::fixtures::ArchiveBuilder(320)
-        .setLevel(0, builder.level(), dm::fixtures::textureMapInOrder())
+    dm::ArchiveWriter(320)
+        .setLevel(0, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
         .writeTo((scratch / "lev.ark").string());
 
     const auto run = dm::fixtures::runProgram(
@@ -28,6 +28,22 @@ TEST(DelvemarkProgram, RendersALevelWithoutADisplay) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dm::fixtures::readFileBytes(scratch / "map.png"),
               dm::encodePng(dm::renderWholeLevel(builder.level())));
+}
+
+TEST(DelvemarkProgram, AnswersHelpAndVersionOnStandardOutputWithoutADisplay) {
+    const dm::fixtures::ProgramEnvironment noDisplay{
+        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}};
+    auto run = dm::fixtures::runProgram(DELVEMARK_PROGRAM, {"--help"}, noDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* form :
+         {"delvemark [ARCHIVE [LEVEL]]", "delvemark --render ARCHIVE LEVEL OUT.png",
+          "delvemark --version", "Exit status:"})
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+
+    run = dm::fixtures::runProgram(DELVEMARK_PROGRAM, {"--version"}, noDisplay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "delvemark 0.87 BETA\n");
 }
 
 TEST(DelvemarkProgram, ArgumentsTheWindowCannotTakePrintTheUsage) {

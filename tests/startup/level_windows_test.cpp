@@ -2,8 +2,8 @@
 // with the Choose Level dialog, Change Level, Save, Save As, Level Info, the map's check boxes and
 // the archive named on the command line.
 
+#include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 #include "startup/choose_level_dialog.h"
@@ -20,11 +20,11 @@
 
 namespace {
 
+using dm::ArchiveWriter;
+using dm::BlockStorage;
 using dm::Rgb;
-using dm::fixtures::ArchiveBuilder;
 using dm::fixtures::LevelBuilder;
 using dm::fixtures::ScriptedLevelChooser;
-using dm::fixtures::Storage;
 using Kind = dm::ScriptedPrompts::Shown::Kind;
 
 constexpr Rgb OpenAtHeight2{15, 32, 0};
@@ -63,12 +63,13 @@ class LevelWindows : public ::testing::Test {
         const dm::NewLevelTemplate objectArea = LevelBuilder().objectArea();
         dm::fixtures::writeFileBytes(installation.program("lvstuff.dat"),
                                      {objectArea.begin(), objectArea.end()});
-        ArchiveBuilder(320)
-            .setLevel(3, levelThree(), dm::fixtures::textureMapInOrder())
-            .setLevel(12, levelTwelve(), dm::fixtures::textureMapInOrder(), Storage::Compressed)
+        ArchiveWriter(320)
+            .setLevel(3, levelThree().bytes(), dm::fixtures::textureMapInOrder().bytes())
+            .setLevel(12, levelTwelve().bytes(), dm::fixtures::textureMapInOrder().bytes(),
+                      BlockStorage::Compressed)
             .writeTo(file("levels.ark"));
-        ArchiveBuilder(320)
-            .setLevel(0, LevelBuilder().level(), dm::fixtures::textureMapInOrder())
+        ArchiveWriter(320)
+            .setLevel(0, LevelBuilder().level().bytes(), dm::fixtures::textureMapInOrder().bytes())
             .writeTo(file("other.ark"));
     }
 
@@ -243,7 +244,7 @@ TEST_F(LevelWindows, SaveAsToLevelTenAppendsItAndLevelEightyIsRefused) {
     EXPECT_EQ(current().levelNumber, 10);
     EXPECT_EQ(storedLevel("levels.ark", 10), edited);
     EXPECT_EQ(storedLevel("levels.ark", 3), levelThree());
-    const dm::BlockEntry level10 = ArchiveBuilder::entryIn(bytesOf("levels.ark"), 10);
+    const dm::BlockEntry level10 = ArchiveWriter::entryIn(bytesOf("levels.ark"), 10);
     EXPECT_EQ(level10.offset, static_cast<std::int32_t>(sizeBefore) + 1); // behind the end
 
     const std::vector<std::uint8_t> archiveBefore = bytesOf("levels.ark");

@@ -1,4 +1,4 @@
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
 #include "startup/about_dialog.h"
@@ -129,8 +129,9 @@ TEST(MainWindow, ClosingWritesTheDirectoriesOfTheChosenArchives) {
     const Installation installation = dm::test::makeInstallation("window_exit_chosen");
     const auto levels = installation.programDirectory.parent_path() / "levels";
     std::filesystem::create_directories(levels / "copies");
-    dm::fixtures::ArchiveBuilder(320)
-        .setLevel(0, dm::fixtures::LevelBuilder().level(), dm::fixtures::textureMapInOrder())
+    dm::ArchiveWriter(320)
+        .setLevel(0, dm::fixtures::LevelBuilder().level().bytes(),
+                  dm::fixtures::textureMapInOrder().bytes())
         .writeTo((levels / "lev.ark").string());
     std::filesystem::copy_file(levels / "lev.ark", levels / "copies" / "COPY.ARK");
 

@@ -1,8 +1,8 @@
 // Terrain and slot editing in the main window, driven by mouse clicks at window positions: paint a
 // ramp, flags and heights, change a texture slot, save, and find the changes in the archive.
 
+#include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
-#include "fixtures/level/archive_builder.h"
 #include "fixtures/level/level_builder.h"
 #include "level/current_level.h"
 #include "view/side_panel.h"
@@ -45,8 +45,8 @@ class TerrainWindow : public ::testing::Test {
         archive = (installation.programDirectory.parent_path() / "terrain.ark").string();
         dm::fixtures::LevelBuilder builder;
         builder.fillTiles(0, 0, 63, 63, 1, 1);
-        dm::fixtures::ArchiveBuilder(320)
-            .setLevel(2, builder.level(), dm::fixtures::textureMapInOrder())
+        dm::ArchiveWriter(320)
+            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
             .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
         shell->prompts.answer(archive);

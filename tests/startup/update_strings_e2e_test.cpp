@@ -4,7 +4,7 @@
 #include "common/scripted_prompts.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "fixtures/level/test_directory.h"
-#include "fixtures/strings/string_pack_builder.h"
+#include "lexipak/pack_builder.h"
 #include "installation_fixture.h"
 #include "qt_test_application.h"
 #include "startup/main_window.h"
@@ -68,7 +68,7 @@ TEST(UpdateStringsEndToEnd, ListsAreRegeneratedByLexipakAndReadAtTheNextStart) {
     dm::test::qtApplication();
     const dm::test::Installation installation = dm::test::makeInstallation("update_e2e");
     dm::fixtures::writeFileBytes(installation.data("strings.pak"),
-                                 dm::fixtures::buildStringPack(gameStrings()));
+                                 lexipak::buildStringPack(gameStrings()));
     std::filesystem::create_symlink(LEXIPAK_PATH, installation.program("lexipak"));
 
     dm::ScriptedPrompts prompts;

@@ -1,7 +1,7 @@
 #include "png_reading.h"
 #include "view/render_command.h"
 
-#include "fixtures/level/archive_builder.h"
+#include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
 
@@ -22,11 +22,13 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun render(const std::vector<std::string>& args) {
+// Runs the command with the words after its name.
+CommandRun render(const std::vector<std::string>& operands) {
     std::ostringstream out;
     std::ostringstream err;
     CommandRun run;
-    run.status = dm::runRenderCommand(args, out, err);
+    const dm::EditorDirectories directories("/nowhere/");
+    run.status = dm::renderLevelCommand({operands, directories, out, err});
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -59,12 +61,12 @@ TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
     builder.tile(63, 63, 6, 0); // top-right corner
     builder.tile(10, 20, 4, 8); // a diagonal, open NE
     builder.addObject(40, 50, 0x80);
-    dm::fixtures::ArchiveBuilder(320)
-        .setLevel(7, builder.level(), dm::fixtures::textureMapInOrder(),
-                  dm::fixtures::Storage::Compressed)
+    dm::ArchiveWriter(320)
+        .setLevel(7, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes(),
+                  dm::BlockStorage::Compressed)
         .writeTo(archive_);
 
-    const CommandRun run = render({"--render", archive_, "7", output_});
+    const CommandRun run = render({archive_, "7", output_});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "Rendered level 7 of " + archive_ + " to " + output_ + "\n");
@@ -90,8 +92,8 @@ TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
 }
 
 TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
-    dm::fixtures::ArchiveBuilder(320).writeTo(archive_);
-    const CommandRun run = render({"--render", archive_, "3", output_});
+    dm::ArchiveWriter(320).writeTo(archive_);
+    const CommandRun run = render({archive_, "3", output_});
     ASSERT_EQ(run.status, 0) << run.err;
     const dm::test::DecodedPng png = dm::test::decodePng(dm::fixtures::readFileBytes(output_));
     ASSERT_EQ(png.scanlines.size(), 768u * (1 + 3 * 768));
@@ -100,7 +102,7 @@ TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
 }
 
 TEST_F(RenderCommand, RefusesBadArgumentsArchivesLevelsAndOutputs) {
-    dm::fixtures::ArchiveBuilder(320).writeTo(archive_);
+    dm::ArchiveWriter(320).writeTo(archive_);
     const std::string missingArchive = (directory_ / "missing.ark").string();
     const std::string unwritable = (directory_ / "no such folder" / "map.png").string();
     struct Case {
@@ -109,30 +111,20 @@ TEST_F(RenderCommand, RefusesBadArgumentsArchivesLevelsAndOutputs) {
         std::vector<std::string> errorParts;
     };
     const std::vector<Case> cases = {
-        {{"--render", archive_, "7"}, 2, {"Usage: delvemark --render ARCHIVE LEVEL OUT.png"}},
-        {{"--render", archive_, "seven", output_}, 1, {"'seven' is not a valid integer value"}},
-        {{"--render", missingArchive, "0", output_}, 1, {missingArchive}},
-        {{"--render", archive_, "80", output_}, 1, {archive_, "80"}},
-        {{"--render", archive_, "-1", output_}, 1, {archive_}},
-        {{"--render", archive_, "0", unwritable}, 1, {unwritable, "No such file or directory"}},
+        {{archive_, "seven", output_}, 1, {"'seven' is not a valid integer value"}},
+        {{missingArchive, "0", output_}, 1, {missingArchive}},
+        {{archive_, "80", output_}, 1, {archive_, "80"}},
+        {{archive_, "-1", output_}, 1, {archive_}},
+        {{archive_, "0", unwritable}, 1, {unwritable, "No such file or directory"}},
     };
     for (const Case& c : cases) {
         const CommandRun run = render(c.args);
-        SCOPED_TRACE(c.args[2]);
+        SCOPED_TRACE(c.args[1]);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, "");
         for (const std::string& part : c.errorParts)
             EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(output_));
-    }
-}
-
-TEST(RenderCommandDispatch, LeavesOtherArgumentsAlone) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, {"levels.ark"}, {"--levels", "levels.ark"}, {"-render"}}) {
-        const CommandRun run = render(args);
-        EXPECT_EQ(run.status, std::nullopt);
-        EXPECT_EQ(run.out + run.err, "");
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game_files.h"
 
+#include "archive/archive_writer.h"
 #include "archive/level_group.h"
 #include "common/little_endian.h"
-#include "fixtures/level/archive_builder.h"
-#include "fixtures/strings/string_pack_builder.h"
+#include "lexipak/pack_builder.h"
 #include "levels/demo_levels.h"
 #include "pictures/doors.h"
 #include "pictures/textures.h"
@@ -70,24 +70,24 @@ std::vector<std::uint8_t> encodeDoorFile(const std::vector<std::vector<std::uint
 }
 
 std::vector<std::uint8_t> encodeDemoArchive() {
-    using fixtures::Storage;
     const DemoLevel showcase = showcaseLevel();
     const DemoLevel cavern = cavernLevel();
     const FaultyLevel faulty = faultyLevel();
-    return fixtures::ArchiveBuilder(320)
-        .setLevel(0, showcase.level, showcase.textureMap)
-        .setLevel(1, cavern.level, cavern.textureMap, Storage::Compressed, Storage::Compressed)
-        .setBlock(blockNumber(1, GroupBlock::ExtraA), cavern.extraA, Storage::Raw)
-        .setBlock(blockNumber(1, GroupBlock::ExtraB), cavern.extraB, Storage::Compressed)
-        .setLevel(2, faulty.demo.level, faulty.demo.textureMap)
+    return ArchiveWriter(320)
+        .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
+        .setLevel(1, cavern.level.bytes(), cavern.textureMap.bytes(), BlockStorage::Compressed,
+                  BlockStorage::Compressed)
+        .setBlock(blockNumber(1, GroupBlock::ExtraA), cavern.extraA, BlockStorage::Raw)
+        .setBlock(blockNumber(1, GroupBlock::ExtraB), cavern.extraB, BlockStorage::Compressed)
+        .setLevel(2, faulty.demo.level.bytes(), faulty.demo.textureMap.bytes())
         .build();
 }
 
 std::vector<std::uint8_t> encodeStringPack() {
-    std::vector<fixtures::StringBlock> blocks;
+    std::vector<lexipak::StringBlock> blocks;
     for (TextBlock& block : gameTextBlocks())
         blocks.push_back({block.id, std::move(block.texts)});
-    return fixtures::buildStringPack(blocks);
+    return lexipak::buildStringPack(blocks);
 }
 
 } // namespace dm::demo

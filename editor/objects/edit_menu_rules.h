@@ -1,0 +1,62 @@
+#pragma once
+// When the Edit menu's object commands are enabled. Every command is enabled or disabled by
+// events (a map click, a selected node, a mode change, a reload); the property commands differ
+// only in which selected objects enable them, which each one states as its scope when it is
+// registered with the menu.
+
+#include "level/level_block.h"
+
+namespace dm {
+
+// Which selected objects enable a property command.
+enum class ObjectScope { AnyObject, MobileOnly, StaticOnly };
+
+constexpr bool scopeIncludes(ObjectScope scope, ObjectIndex index) {
+    switch (scope) {
+    case ObjectScope::MobileOnly:
+        return isMobile(index);
+    case ObjectScope::StaticOnly:
+        return !isMobile(index);
+    case ObjectScope::AnyObject:
+        break;
+    }
+    return true;
+}
+
+// What an event does to a command: switch it on, off, or leave it as it is.
+enum class Enabling { Keep, Enable, Disable };
+
+// The events, and what each does to the three commands of this menu and to every property
+// command of the scope.
+struct EditMenuEnabling {
+    Enabling deleteObject = Enabling::Keep;
+    Enabling copyObject = Enabling::Keep;
+    Enabling pasteObject = Enabling::Keep;
+    // Enable: the property commands whose scope includes the selected object (the others keep
+    // their state); Disable: every property command.
+    Enabling properties = Enabling::Keep;
+};
+
+// A node was selected: Delete, Copy and the property commands of its scope come on; nothing
+// goes off, so commands enabled for an earlier node stay on until the next map click.
+constexpr EditMenuEnabling onNodeSelected() {
+    return {Enabling::Enable, Enabling::Enable, Enabling::Keep, Enabling::Enable};
+}
+
+// Any click on the window while a level is open: Copy goes off. A map click also switches Delete
+// and the property commands off; on a tile of the map Paste comes on when something was copied,
+// off the map it goes off.
+constexpr EditMenuEnabling onWindowClick(bool mapClick, bool onMap, bool somethingCopied) {
+    if (!mapClick)
+        return {Enabling::Keep, Enabling::Disable, Enabling::Keep, Enabling::Keep};
+    const Enabling paste =
+        !onMap ? Enabling::Disable : (somethingCopied ? Enabling::Enable : Enabling::Keep);
+    return {Enabling::Disable, Enabling::Disable, paste, Enabling::Disable};
+}
+
+// A mode change or a reload that switches the object commands off: all of them.
+constexpr EditMenuEnabling allObjectCommandsOff() {
+    return {Enabling::Disable, Enabling::Disable, Enabling::Disable, Enabling::Disable};
+}
+
+} // namespace dm

@@ -1,0 +1,147 @@
+#include "object_commands.h"
+
+#include "object_allocation.h"
+#include "object_names.h"
+
+#include <algorithm>
+
+namespace dm {
+namespace {
+
+constexpr std::size_t kCommonPartSize = ObjectRecord::StaticSize;
+constexpr std::uint8_t kQualityBits = 0x3F;
+
+std::string kindName(ObjectKind kind) {
+    return kind == ObjectKind::Mobile ? "mobile" : "static";
+}
+
+// A free record of the kind, or the reason there is none. A mobile also needs a place in
+// ActiveMobiles; both are checked before anything is taken.
+ObjectIndex takeForNewObject(LevelBlock& level, ObjectKind kind, CommandOutcome& outcome) {
+    if (kind == ObjectKind::Mobile && activeMobileCount(level) >= kActiveMobilesCapacity) {
+        outcome.refusal = activeMobilesFullMessage();
+        return 0;
+    }
+    const ObjectIndex index = takeFreeObject(level, kind);
+    if (index == 0)
+        outcome.refusal = noFreeObjectMessage(kind);
+    return index;
+}
+
+// Points whatever led to the object at `position` at `next` instead.
+void unlinkNode(LevelBlock& level, const ObjectTree& tree, std::size_t position, ObjectIndex next,
+                Point tile) {
+    if (position == 0) {
+        level.setTile(tile.x, tile.y, TileWord::FirstObject, next);
+        return;
+    }
+    if (const auto sibling = tree.previousSibling(position))
+        level.setObject(tree.objectAt(*sibling), ObjectRecord::Next, next);
+    else if (const auto parent = tree.parentOf(position))
+        level.setObject(tree.objectAt(*parent), ObjectRecord::QuantityOrLink, next);
+    const ObjectIndex removed = tree.objectAt(position);
+    for (int y = 0; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x)
+            if (level.tile(x, y, TileWord::FirstObject) == removed)
+                level.setTile(x, y, TileWord::FirstObject, 0);
+}
+
+void copyPastedFields(LevelBlock& level, ObjectIndex index, const CopyBuffer& buffer, Point tile) {
+    const std::span<std::uint8_t> record = level.objectRecord(index);
+    std::copy_n(buffer.bytes.begin(), 4, record.begin());
+    record[4] = static_cast<std::uint8_t>((record[4] & ~kQualityBits) | (buffer.bytes[4] & kQualityBits));
+    record[6] = buffer.bytes[6];
+    record[7] = buffer.bytes[7];
+    if (!isMobile(index))
+        return;
+    std::copy(buffer.bytes.begin() + kCommonPartSize, buffer.bytes.end(),
+              record.begin() + kCommonPartSize);
+    setMobileHome(level, index, tile);
+}
+
+} // namespace
+
+std::string noFreeObjectMessage(ObjectKind kind) {
+    return "No free " + kindName(kind) + " object is left: the " + kindName(kind) +
+           " object list of this level is full.";
+}
+
+std::string activeMobilesFullMessage() {
+    return "The list of active mobile objects is full: no mobile object can be added.";
+}
+
+std::string freeListFullMessage(ObjectIndex index) {
+    return "The free list of " + kindName(kindOf(index)) + " objects is full: object " +
+           std::to_string(index) + " cannot be deleted.";
+}
+
+CommandOutcome newObject(LevelBlock& level, ObjectTree& tree, ObjectKind kind, bool spLinked) {
+    CommandOutcome outcome;
+    const auto tile = tree.tile();
+    if (!tile)
+        return outcome;
+    const ObjectIndex index = takeForNewObject(level, kind, outcome);
+    if (index == 0)
+        return outcome;
+    const auto selected = tree.selected();
+    const auto parent = spLinked || !selected ? selected : tree.parentOf(*selected);
+    const std::string label =
+        std::to_string(index) + (kind == ObjectKind::Mobile ? kNewMobileObjectLabel : kNewObjectLabel);
+    const std::size_t position = tree.insertFirstChild(parent, label);
+    linkNewObject(level, tree, position, index, spLinked ? LinkMode::Content : LinkMode::Sibling,
+                  *tile);
+    outcome.changed = true;
+    return outcome;
+}
+
+CommandOutcome deleteObject(LevelBlock& level, ObjectTree& tree) {
+    CommandOutcome outcome;
+    const auto position = tree.selected();
+    const auto tile = tree.tile();
+    if (!position || !tile)
+        return outcome;
+    const ObjectIndex index = tree.objectAt(*position);
+    if (!freeListHasRoom(level, kindOf(index))) {
+        outcome.refusal = freeListFullMessage(index);
+        return outcome;
+    }
+    const auto next = static_cast<ObjectIndex>(level.object(index, ObjectRecord::Next));
+    unlinkNode(level, tree, *position, next, *tile);
+    const std::span<std::uint8_t> record = level.objectRecord(index);
+    std::fill_n(record.begin(), kCommonPartSize, std::uint8_t{0});
+    returnFreeObject(level, index);
+    tree.erase(*position);
+    outcome.changed = true;
+    return outcome;
+}
+
+bool copyObject(const LevelBlock& level, const ObjectTree& tree, CopyBuffer& buffer) {
+    const auto index = tree.selectedObjectIndex();
+    if (!index)
+        return false;
+    const std::span<const std::uint8_t> record = level.objectRecord(*index);
+    buffer.bytes.fill(0);
+    std::copy(record.begin(), record.end(), buffer.bytes.begin());
+    buffer.kind = isMobile(*index) ? CopyBuffer::Mobile : CopyBuffer::Static;
+    writeField(buffer.bytes, 0, ObjectRecord::Next, 0);
+    return true;
+}
+
+CommandOutcome pasteObject(LevelBlock& level, ObjectTree& tree, const CopyBuffer& buffer) {
+    CommandOutcome outcome;
+    const auto tile = tree.tile();
+    if (!buffer.holdsObject() || !tile)
+        return outcome;
+    const ObjectKind kind = buffer.kind == CopyBuffer::Static ? ObjectKind::Static : ObjectKind::Mobile;
+    const ObjectIndex index = takeForNewObject(level, kind, outcome);
+    if (index == 0)
+        return outcome;
+    const std::size_t position =
+        tree.insertFirstChild(tree.selected(), std::to_string(index) + kPasteObjectLabel);
+    linkNewObject(level, tree, position, index, LinkMode::Sibling, *tile);
+    copyPastedFields(level, index, buffer, *tile);
+    outcome.changed = true;
+    return outcome;
+}
+
+} // namespace dm

@@ -1,0 +1,161 @@
+// The event handlers of the Objects mode and of the object commands.
+
+#include "object_fields.h"
+#include "object_names.h"
+#include "object_panel.h"
+#include "object_tree_view.h"
+#include "tree_after_click.h"
+#include "tree_building.h"
+#include "ui/error_guard.h"
+#include "ui/text_conversion.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace dm {
+
+void ObjectPanel::windowClicked(const WindowClick& click) {
+    const bool mapClick = click.kind == ClickKind::Map;
+    apply(onWindowClick(mapClick, click.onMap, copyBuffer_.holdsObject()));
+    if (!mapClick)
+        return;
+    switch (treeAfterMapClick(click, tree_.tile())) {
+    case ObjectTreeAction::Build:
+        buildObjectTree(tree_, data_.level.levelBlock, data_.names, click.tile, click.treeFirst);
+        break;
+    case ObjectTreeAction::Clear:
+        if (click.onMap)
+            tree_.startFor(click.tile);
+        else
+            tree_.clear();
+        break;
+    case ObjectTreeAction::Keep:
+        break;
+    }
+    showTree();
+    button2_->setEnabled(click.onMap);
+    button4_->setEnabled(click.onMap);
+    forgetSelectedObject();
+}
+
+void ObjectPanel::modeChanged(const ModeChange& change) {
+    if (change.disableObjectCommands)
+        apply(allObjectCommandsOff());
+}
+
+void ObjectPanel::levelChanged(bool clearTree, bool disableCommands) {
+    if (disableCommands)
+        apply(allObjectCommandsOff());
+    if (!clearTree)
+        return;
+    // The selected tile stays selected in the new level: the empty tree belongs to it.
+    const Point tile = data_.view.SelectedTile;
+    if (isTileOnMap(tile.x, tile.y))
+        tree_.startFor(tile);
+    else
+        tree_.clear();
+    showTree();
+    forgetSelectedObject();
+}
+
+void ObjectPanel::TreeView1Change() {
+    runGuarded(prompts_, [&] {
+        tree_.select(treeView1_->currentPosition());
+        const auto index = tree_.selectedObjectIndex();
+        if (!index)
+            return;
+        apply(onNodeSelected(), *index);
+        for (QLineEdit* box : {edit4_, edit5_, edit6_})
+            box->setEnabled(true);
+        const LevelBlock& level = data_.level.levelBlock;
+        const ObjectFieldTexts texts = objectFieldTexts(level, *index);
+        edit4_->setText(fromLocalText(texts.owner));
+        edit5_->setText(fromLocalText(texts.quantityOrLink));
+        edit6_->setText(fromLocalText(texts.next));
+        label8_->setText(fromGameText(objectNameLabel(level, *index, data_.names)));
+    });
+}
+
+void ObjectPanel::editSelected(const std::function<void(LevelBlock&, ObjectIndex)>& edit) {
+    runGuarded(prompts_, [&] {
+        if (const auto index = tree_.selectedObjectIndex())
+            edit(data_.level.levelBlock, *index);
+    });
+}
+
+void ObjectPanel::Edit4Change() {
+    editSelected([&](LevelBlock& level, ObjectIndex index) {
+        if (const auto edit = editOwner(level, index, toLocalText(edit4_->text())))
+            comboBox2_.setCurrentIndex(edit->listItem.value_or(-1));
+    });
+}
+
+void ObjectPanel::Edit5Change() {
+    editSelected([&](LevelBlock& level, ObjectIndex index) {
+        editQuantityOrLink(level, index, toLocalText(edit5_->text()));
+    });
+}
+
+void ObjectPanel::Edit6Change() {
+    editSelected([&](LevelBlock& level, ObjectIndex index) {
+        editNext(level, index, toLocalText(edit6_->text()));
+    });
+}
+
+void ObjectPanel::ComboBox2Change() {
+    edit4_->setText(QString::number(comboBox2_.currentIndex()));
+}
+
+void ObjectPanel::finish(const CommandOutcome& outcome) {
+    if (!outcome.refusal.empty())
+        prompts_.showMessage(outcome.refusal);
+    if (!outcome.changed)
+        return;
+    showTree();
+    data_.redrawMap();
+}
+
+void ObjectPanel::newObject(ObjectKind kind) {
+    runGuarded(prompts_, [&] {
+        finish(dm::newObject(data_.level.levelBlock, tree_, kind, checkBox3_->isChecked()));
+    });
+}
+
+void ObjectPanel::Button2Click() {
+    newObject(ObjectKind::Static);
+}
+
+void ObjectPanel::Button4Click() {
+    newObject(ObjectKind::Mobile);
+}
+
+void ObjectPanel::DeleteObject1Click() {
+    runGuarded(prompts_, [&] {
+        const CommandOutcome outcome = deleteObject(data_.level.levelBlock, tree_);
+        if (outcome.changed)
+            forgetSelectedObject();
+        finish(outcome);
+    });
+}
+
+void ObjectPanel::CopyObject1Click() {
+    runGuarded(prompts_, [&] { copyObject(data_.level.levelBlock, tree_, copyBuffer_); });
+}
+
+void ObjectPanel::PasteObject1Click() {
+    runGuarded(prompts_,
+               [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
+}
+
+void ObjectPanel::runProperty(const PropertyHandler& handler) {
+    runGuarded(prompts_, [&] {
+        if (const auto index = tree_.selectedObjectIndex())
+            handler(data_.level.levelBlock, *index);
+    });
+}
+
+} // namespace dm

@@ -1,0 +1,59 @@
+#include "command_table.h"
+
+#include "level/headless_commands.h"
+#include "start_archive.h"
+#include "version.h"
+#include "view/render_command.h"
+
+namespace dm {
+namespace {
+
+int helpCommand(const CommandCall& call) {
+    printEditorHelp(call.out);
+    return 0;
+}
+
+int versionCommand(const CommandCall& call) {
+    call.out << "delvemark " << kEditorVersion << '\n';
+    return 0;
+}
+
+// One line per command: name, operands, what it does, the number of operands, the run function.
+constexpr HeadlessCommand kCommands[] = {
+    {"--levels", "ARCHIVE", "Print the Choose Level list of ARCHIVE, one line per level.", 1, 1,
+     listLevelsCommand},
+    {"--save", "ARCHIVE LEVEL", "Open LEVEL of ARCHIVE and save it back, uncompressed.", 2, 2,
+     saveLevelCommand},
+    {"--copy-level", "ARCHIVE LEVEL TARGET TARGETLEVEL",
+     "Open LEVEL of ARCHIVE and save it as TARGETLEVEL of the archive TARGET.", 4, 4,
+     copyLevelCommand},
+    {"--render", "ARCHIVE LEVEL OUT.png",
+     "Draw the whole map of LEVEL, with object markers, into the PNG file OUT.png.", 3, 3,
+     renderLevelCommand},
+    {"--help", "", "Print this help.", 0, 0, helpCommand},
+    {"--version", "", "Print the version.", 0, 0, versionCommand},
+};
+
+} // namespace
+
+std::span<const HeadlessCommand> editorCommands() {
+    return kCommands;
+}
+
+void printEditorHelp(std::ostream& out) {
+    out << kEditorTitle << ": edits the levels of the game's level archives (.ark).\n\n"
+        << "Usage:\n"
+        << "  " << kWindowForm << '\n'
+        << "      Open the editor window; with ARCHIVE open that archive and show its levels,\n"
+        << "      with LEVEL as well open that level. The window also takes the toolkit's own\n"
+        << "      options, such as -platform offscreen.\n";
+    for (const HeadlessCommand& command : kCommands)
+        out << "  " << commandForm(command) << "\n      " << command.description << '\n';
+    out << "\nThe commands other than the window need no display.\n\n"
+        << "Exit status:\n"
+        << "  " << 0 << "  success (the window: it was closed)\n"
+        << "  " << kHeadlessFailure << "  the command failed; the reason is on standard error\n"
+        << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n";
+}
+
+} // namespace dm

@@ -1,0 +1,17 @@
+#pragma once
+// The editor's command line: the window form "delvemark [ARCHIVE [LEVEL]]" and the table of the
+// commands that run without a window, which serves dispatch, their usage lines and --help.
+
+#include "common/headless_command.h"
+
+#include <ostream>
+#include <span>
+
+namespace dm {
+
+std::span<const HeadlessCommand> editorCommands();
+
+// Every command-line form with what it does, and the exit statuses.
+void printEditorHelp(std::ostream& out);
+
+} // namespace dm
