@@ -14,8 +14,7 @@ namespace {
 
 // The demo cavern, as the archive stores it: compressed by our encoder.
 const std::vector<std::uint8_t>& storedCavern() {
-    static const std::vector<std::uint8_t> stored =
-        encodeBlock(demo::cavernLevel().level.bytes());
+    static const std::vector<std::uint8_t> stored = encodeBlock(demo::cavernLevel().level.bytes());
     return stored;
 }
 

@@ -59,8 +59,8 @@ bool FigureReporter::printFigures(std::ostream& out) const {
         const bool met = ratio <= figure.maxRatio;
         allMet = allMet && met;
         char line[200];
-        std::snprintf(line, sizeof line, "       %s vs %s   ratio %6.2fx", timeText(*measured).c_str(),
-                      timeText(*baseline).c_str(), ratio);
+        std::snprintf(line, sizeof line, "       %s vs %s   ratio %6.2fx",
+                      timeText(*measured).c_str(), timeText(*baseline).c_str(), ratio);
         out << line;
         if (figure.number == 1) {
             std::snprintf(line, sizeof line, " (throughput %.1f %% of memcpy)", 100.0 / ratio);

@@ -12,8 +12,8 @@ struct Figure {
     std::string_view what;     // the measured work
     std::string_view measured; // benchmark names
     std::string_view baseline;
-    double maxRatio;           // measured time / baseline time must not exceed this
-    std::string_view goal;     // the goal as people state it
+    double maxRatio;       // measured time / baseline time must not exceed this
+    std::string_view goal; // the goal as people state it
 };
 
 // Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -33,11 +33,14 @@ const std::string& installationDirectory() {
         std::filesystem::create_directories(made);
         for (const char* file : {"lvstuff.dat", "wall1f3.bmp", "wall1h4.bmp"})
             std::filesystem::copy_file(data + file, made + file);
-        std::ofstream(made + "delvemark.cfg", std::ios::binary)
-            << data << "T64.TR\r\n" << data << "\r\n" << data << "\r\n";
+        std::ofstream(made + "delvemark.cfg", std::ios::binary) << data << "T64.TR\r\n"
+                                                                << data << "\r\n"
+                                                                << data << "\r\n";
         std::ostringstream ignored;
-        for (const auto& [list, block] : {std::pair{"objects.lst", "3"}, {"spells.lst", "5"},
-                                          {"npcnames.lst", "6"}, {"owners.lst", "0"}}) {
+        for (const auto& [list, block] : {std::pair{"objects.lst", "3"},
+                                          {"spells.lst", "5"},
+                                          {"npcnames.lst", "6"},
+                                          {"owners.lst", "0"}}) {
             const std::array<std::string, 4> words{data + "strings.pak", made + list, "/e", block};
             lexipak::runLexipak(words, ignored);
         }
@@ -86,7 +89,13 @@ void windowFirstPaint(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(editorFirstPaint)->Name("Figure5/editorFirstPaint")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(windowFirstPaint)->Name("Figure5/windowFirstPaint")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(editorFirstPaint)
+    ->Name("Figure5/editorFirstPaint")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(windowFirstPaint)
+    ->Name("Figure5/windowFirstPaint")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace dm::bench

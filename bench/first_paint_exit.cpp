@@ -21,7 +21,8 @@ class FirstPaintExit : public QObject {
             seen_ = true;
             const bool dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window());
             // Queued, so every widget of the window finishes its part of this paint first.
-            QTimer::singleShot(0, qApp, [dialog] { QCoreApplication::exit(dialog ? kDialogFirst : 0); });
+            QTimer::singleShot(0, qApp,
+                               [dialog] { QCoreApplication::exit(dialog ? kDialogFirst : 0); });
         }
         return false;
     }

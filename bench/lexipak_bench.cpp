@@ -23,7 +23,7 @@ constexpr std::size_t kStringsPerBlock = 48;
 std::vector<std::uint8_t> readAll(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     const int fd = ::open(path.c_str(), O_RDONLY);
-    struct stat status{};
+    struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0)
         return bytes;
     bytes.resize(static_cast<std::size_t>(status.st_size));
@@ -95,7 +95,10 @@ void copyPack(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(extractAndPack)->Name("Figure4/extractAndPack")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(extractAndPack)
+    ->Name("Figure4/extractAndPack")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(copyPack)->Name("Figure4/copyPack")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace dm::bench

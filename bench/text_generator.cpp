@@ -8,8 +8,8 @@ namespace dm::bench {
 namespace {
 
 constexpr std::array<std::string_view, 24> kSyllables{
-    "an", "bel", "cor", "da", "el", "fen", "gar", "ho",  "is",  "jun", "ka", "lor",
-    "mir", "na", "or", "pel", "qua", "ri", "sto", "tha", "ul", "ven", "wy", "zen"};
+    "an",  "bel", "cor", "da",  "el",  "fen", "gar", "ho",  "is", "jun", "ka", "lor",
+    "mir", "na",  "or",  "pel", "qua", "ri",  "sto", "tha", "ul", "ven", "wy", "zen"};
 constexpr std::array<std::string_view, 6> kEndings{".", "!", "?", "...", ",", ":"};
 
 // A small linear congruential generator: deterministic and the same on every platform.

@@ -73,8 +73,7 @@ ParsedBlock BlockTextReader::parseBlockText() {
     return {BlockStatus::textEnded, {}};
 }
 
-std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block,
-                                                           std::string_view line,
+std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block, std::string_view line,
                                                            std::string_view value) {
     const double number = numericValue(value);
     switch (block.headerLines) {
@@ -101,8 +100,7 @@ std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block,
     return std::nullopt;
 }
 
-std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block,
-                                                           std::string_view key,
+std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block, std::string_view key,
                                                            std::string_view value) {
     if (block.count < 0) {
         console_.error(" Error: String Before Header!");

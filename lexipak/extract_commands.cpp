@@ -1,7 +1,7 @@
 #include "lexipak/extract_commands.h"
 
-#include "lexipak/file_access.h"
 #include "lexipak/block_decoder.h"
+#include "lexipak/file_access.h"
 #include "lexipak/text_format.h"
 
 namespace lexipak {

@@ -31,9 +31,10 @@ bool writeAll(int fd, const void* data, std::size_t size) {
 // Reads straight into `out`, sized from the file's length (and one byte more, so the end shows
 // without growing it), growing it further for a file that is longer than it said.
 template <typename Bytes> bool readAll(int fd, Bytes& out) {
-    struct stat status{};
-    const std::size_t expected =
-        ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    struct stat status {};
+    const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0
+                                     ? static_cast<std::size_t>(status.st_size)
+                                     : 0;
     std::size_t filled = out.size();
     out.resize(filled + expected + 1);
     for (;;) {
