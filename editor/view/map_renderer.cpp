@@ -54,26 +54,49 @@ void drawTile(const LevelBlock& level, const MapView& view, int x, int y, RgbSur
     const int size = view.TileSize;
     const Square square{(x - view.ScrollColumn) * size, (kMapSize - 1 - y - view.ScrollRow) * size,
                         size - 1};
-    const std::uint32_t tileType = level.tile(x, y, TileWord::TileType);
-    const auto colour =
-        tileColour(tileType, level.tile(x, y, TileWord::FloorHeight), view.WallColour);
+    // Read straight from the block: the tile is on the map.
+    const auto field = [&level, x, y](BitField f) {
+        return readField(level.bytes(), tileOffset(x, y), f);
+    };
+    const std::uint32_t tileType = field(TileWord::TileType);
+    const auto colour = tileColour(tileType, field(TileWord::FloorHeight), view.WallColour);
     if (colour)
         drawShape(image, square, tileType, *colour, view.WallColour);
     if (x == view.SelectedTile.x && y == view.SelectedTile.y)
         drawSelection(image, square, colour);
-    if (view.ObjectMarkers && level.tile(x, y, TileWord::FirstObject) > 0) {
+    if (view.ObjectMarkers && field(TileWord::FirstObject) > 0) {
         const int margin = size / 3;
         image.fillRect(square.left + margin, square.top + margin, square.left + size - margin - 1,
                        square.top + size - margin - 1, kRed);
     }
 }
 
+// Whether any of the tile's square falls on the image. A square that does not draws nothing, so
+// skipping it changes no pixel.
+bool squareOnImage(int first, int size, int imageSide) {
+    return first < imageSide && first + size > 0;
+}
+
 } // namespace
 
+// Every tile draws inside its own square only, and squares of a positive size never overlap, so
+// the tiles may go in any order: row by row, which writes the image in the order it lies in
+// memory, and only those on the image.
 void renderMap(const LevelBlock& level, const MapView& view, RgbSurface& mapImage) {
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y)
-            drawTile(level, view, x, y, mapImage);
+    const int size = view.TileSize;
+    if (size <= 0) {
+        for (int x = 0; x < kMapSize; ++x)
+            for (int y = 0; y < kMapSize; ++y)
+                drawTile(level, view, x, y, mapImage);
+        return;
+    }
+    for (int y = kMapSize - 1; y >= 0; --y) {
+        if (!squareOnImage((kMapSize - 1 - y - view.ScrollRow) * size, size, mapImage.height()))
+            continue;
+        for (int x = 0; x < kMapSize; ++x)
+            if (squareOnImage((x - view.ScrollColumn) * size, size, mapImage.width()))
+                drawTile(level, view, x, y, mapImage);
+    }
 }
 
 } // namespace dm
