@@ -51,7 +51,7 @@ void copyLevelBytes(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(decodeAllLevel)->Name("Figure1/decodeAll")->UseRealTime();
-BENCHMARK(copyLevelBytes)->Name("Figure1/memcpy")->UseRealTime();
+BENCHMARK(decodeAllLevel)->Name("Figure1/decodeAll");
+BENCHMARK(copyLevelBytes)->Name("Figure1/memcpy");
 
 } // namespace dm::bench

@@ -7,8 +7,12 @@
 namespace dm::bench {
 namespace {
 
+// Wall-clock time for benchmarks that ask for it (files, processes), CPU time otherwise: work in
+// memory on one thread, where the wall clock would also count the waits for a shared core.
 double nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
-    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    const double time = run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime()
+                                                               : run.GetAdjustedCPUTime();
+    return time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
 }
 
 std::string timeText(double ns) {
@@ -46,7 +50,8 @@ const double* FigureReporter::timeOf(std::string_view name) const {
 
 bool FigureReporter::printFigures(std::ostream& out) const {
     bool allMet = true;
-    out << "\nFigures (median real time per iteration, both measured in this run)\n";
+    out << "\nFigures (median time per iteration, both measured in this run: CPU time for work in\n"
+           "memory, wall-clock time where files or programs are involved)\n";
     for (const Figure& figure : kFigures) {
         out << "  " << figure.number << ". " << figure.what << '\n';
         const double* measured = timeOf(figure.measured);

@@ -40,7 +40,7 @@ void fillVisibleMap(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(renderVisibleMap)->Name("Figure2/renderMap")->UseRealTime();
-BENCHMARK(fillVisibleMap)->Name("Figure2/fill")->UseRealTime();
+BENCHMARK(renderVisibleMap)->Name("Figure2/renderMap");
+BENCHMARK(fillVisibleMap)->Name("Figure2/fill");
 
 } // namespace dm::bench
