@@ -79,6 +79,15 @@ void RgbSurface::setPixel(int x, int y, Rgb colour) {
         pixels_[indexOf(x, y)] = toWord(colour);
 }
 
+void RgbSurface::setRowWords(int y, std::span<const std::uint32_t> words) {
+    if (y < 0 || y >= height_)
+        return;
+    const std::size_t count = std::min(words.size(), static_cast<std::size_t>(width_));
+    std::uint32_t* row = pixels_.data() + indexOf(0, y);
+    for (std::size_t x = 0; x < count; ++x)
+        row[x] = 0xFF000000u | words[x];
+}
+
 void RgbSurface::fill(Rgb colour) {
     std::fill(pixels_.begin(), pixels_.end(), toWord(colour));
 }

@@ -46,6 +46,10 @@ class RgbSurface {
     // the drawn outline fillTriangle adds.
     void fillTriangleSides(Point a, Point b, Point c, Rgb colour);
 
+    // Sets the first pixels of row y from words of the words() layout, as many as the row holds;
+    // the top byte of each is set to 0xFF. A row outside the surface is left alone.
+    void setRowWords(int y, std::span<const std::uint32_t> words);
+
     // Rows of 32-bit pixels 0xFFRRGGBB in host order, width() words per row: the layout of
     // QImage::Format_RGB32.
     std::span<const std::uint32_t> words() const { return pixels_; }
