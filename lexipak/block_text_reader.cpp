@@ -107,8 +107,8 @@ std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block, st
         return std::nullopt;
     }
     // The two blanks after the colon separate; further blanks belong to the text.
-    const std::string text =
-        readStringText(std::string(value.size() > 2 ? value.substr(2) : std::string_view()));
+    const std::string_view text =
+        readStringText(value.size() > 2 ? value.substr(2) : std::string_view());
     const std::int64_t number = wholeNumber(numericValue(key));
     if (number < 0 || number >= block.count) {
         console_.error(" Error: String Nr " + std::to_string(number) + " not in 0.." +
@@ -131,29 +131,34 @@ std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block, st
 }
 
 // Only the line just added can end the string: the line feeds between the lines are no blanks,
-// so the text before it never ends with the marker once its own line did not.
-std::string BlockTextReader::readStringText(std::string text) {
-    bool ended = endsWithMarker(text);
-    while (!ended) {
+// so the text before it never ends with the marker once its own line did not. A string on one line
+// is a view of it; one over several lines is put together in joined_.
+std::string_view BlockTextReader::readStringText(std::string_view first) {
+    if (endsWithMarker(first))
+        return first;
+    joined_.assign(first);
+    for (bool ended = false; !ended;) {
         const auto next = lines_.next();
         if (!next)
             break;
         ended = endsWithMarker(*next);
-        text += '\n';
-        text += *next;
+        joined_ += '\n';
+        joined_ += *next;
     }
-    return text;
+    return joined_;
 }
 
 // A string cut at a character without a code still gets its end marker, so that the strings
 // after it in the block keep their own boundaries.
-void BlockTextReader::appendEncoded(BlockState& block, const std::string& text) {
+void BlockTextReader::appendEncoded(BlockState& block, std::string_view text) {
     const std::size_t start = block.data.size();
     const EncodedLength encoded = encoder_.append(text, block.data);
     if (encoded.charMissing) {
         console_.error(" Error: Char not Found in Tree!");
         block.data.resize(start);
-        encoder_.append(text.substr(0, encoded.characters) + endMarker, block.data);
+        std::string cut(text.substr(0, encoded.characters));
+        cut += endMarker;
+        encoder_.append(cut, block.data);
     }
 }
 

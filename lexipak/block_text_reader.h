@@ -49,13 +49,14 @@ class BlockTextReader {
                                               std::string_view value);
     std::optional<ParsedBlock> takeStringLine(BlockState& block, std::string_view key,
                                               std::string_view value);
-    std::string readStringText(std::string text);
-    void appendEncoded(BlockState& block, const std::string& text);
+    std::string_view readStringText(std::string_view first);
+    void appendEncoded(BlockState& block, std::string_view text);
 
     TextLines lines_;
     StringEncoder encoder_;
     Console& console_;
     std::uint16_t currentId_ = 0;
+    std::string joined_; // a string that runs over several lines
 };
 
 } // namespace lexipak

@@ -26,19 +26,30 @@ bool write(const std::string& path, const std::string& text, WriteMode mode, Con
 
 } // namespace
 
+// The text goes to the file in pieces of about this size as the blocks are decoded. A file that
+// cannot be written is still reported after every block's progress, as when it is written whole.
+constexpr std::size_t textPiece = 1 << 18;
+
 void extractBlocks(const StringPack& pack, const std::string& packPath, const std::string& textPath,
                    std::size_t first, Console& console) {
+    TextFileWriter file(textPath, WriteMode::replace);
     const auto blockCount = static_cast<std::int64_t>(pack.directory.size());
     std::string text =
         fileHeaderText(packPath, pack.nodes.size(), blockCount - static_cast<std::int64_t>(first));
-    // The text is about twice the size of the coded strings.
-    text.reserve(2 * pack.file.size());
+    text.reserve(2 * textPiece);
     BlockDecoder decoder(pack);
     for (std::size_t k = first; k < pack.directory.size(); ++k) {
         console.write(".");
         appendBlockText(text, pack, decoder, k, console);
+        if (text.size() >= textPiece) {
+            file.write(text);
+            text.clear();
+        }
     }
-    if (write(textPath, text, WriteMode::replace, console))
+    file.write(text);
+    if (const std::string failure = file.finish(); !failure.empty())
+        console.error(cannotWriteMessage(textPath, failure));
+    else
         console.line("Ok..");
 }
 

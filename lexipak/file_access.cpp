@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lexipak {
 namespace {
@@ -118,11 +119,37 @@ std::string replaceFileContents(const std::string& path, std::span<const std::ui
 }
 
 std::string writeTextFile(const std::string& path, std::string_view text, WriteMode mode) {
+    TextFileWriter file(path, mode);
+    file.write(text);
+    return file.finish();
+}
+
+TextFileWriter::TextFileWriter(const std::string& path, WriteMode mode) {
     const int flags = O_WRONLY | O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC);
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0)
-        return reasonFor(errno);
-    return closeAfter(fd, writeAll(fd, text.data(), text.size()));
+    fd_ = ::open(path.c_str(), flags, 0666);
+    if (fd_ < 0)
+        error_ = errno;
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void TextFileWriter::write(std::string_view text) {
+    if (error_ == 0 && !writeAll(fd_, text.data(), text.size()))
+        error_ = errno;
+}
+
+std::string TextFileWriter::finish() {
+    if (fd_ < 0)
+        return error_ != 0 ? reasonFor(error_) : std::string();
+    const int fd = std::exchange(fd_, -1);
+    if (error_ != 0) {
+        ::close(fd);
+        return reasonFor(error_);
+    }
+    return ::close(fd) != 0 ? reasonFor(errno) : std::string();
 }
 
 std::string cannotWriteMessage(const std::string& path, const std::string& reason) {

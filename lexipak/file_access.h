@@ -36,6 +36,24 @@ enum class WriteMode { replace, append };
 [[nodiscard]] std::string writeTextFile(const std::string& path, std::string_view text,
                                         WriteMode mode);
 
+// Writes a text file in pieces, creating it when missing: for output too large to gather first.
+// After the first failure the rest is skipped; finish() gives the system's reason for it.
+class TextFileWriter {
+  public:
+    TextFileWriter(const std::string& path, WriteMode mode);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void write(std::string_view text);
+    // Closes the file; the reason of the first failure, an empty text on success.
+    [[nodiscard]] std::string finish();
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
 // The console message for a file that could not be written.
 std::string cannotWriteMessage(const std::string& path, const std::string& reason);
 

@@ -16,10 +16,12 @@ struct PackResult {
     bool completed = false;            // false after an error that ended the command
 };
 
-PackResult packAllBlocks(const StringPack& pack, std::string text, Console& console);
-PackResult replaceLastBlocks(const StringPack& pack, std::string text, Console& console);
+// Each takes the pack by value: the caller moves its pack in when it needs it no more, sparing a
+// copy.
+PackResult packAllBlocks(StringPack pack, std::string text, Console& console);
+PackResult replaceLastBlocks(StringPack pack, std::string text, Console& console);
 
 // The added empty block is kept even when the replacement that follows it fails.
-PackResult addBlock(const StringPack& pack, std::string text, Console& console);
+PackResult addBlock(StringPack pack, std::string text, Console& console);
 
 } // namespace lexipak
