@@ -14,3 +14,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
+
+# Install into a temporary prefix and check the installed programs (reuses this build).
+BUILD_DIR="$build_dir" bash scripts/install_check.sh

@@ -3,9 +3,10 @@
 namespace dm {
 
 std::string commandForm(const HeadlessCommand& command) {
-    std::string form = "delvemark " + std::string(command.name);
+    std::string form("delvemark ");
+    form.append(command.name);
     if (!command.operands.empty())
-        form += " " + std::string(command.operands);
+        form.append(" ").append(command.operands);
     return form;
 }
 

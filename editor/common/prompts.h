@@ -8,6 +8,8 @@
 
 namespace dm {
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Prompts {
   public:
     virtual ~Prompts() = default;
@@ -17,6 +19,9 @@ class Prompts {
 
     // The message box captioned "Error" with the warning icon.
     virtual void showError(const std::string& text) = 0;
+
+    // A question about unsaved changes with the buttons Save, Discard and Cancel.
+    virtual SaveChoice askToSaveChanges(const std::string& text) = 0;
 
     // A one-line text prompt with OK and Cancel; the typed text, or nothing on Cancel.
     virtual std::optional<std::string> askText(const std::string& caption,

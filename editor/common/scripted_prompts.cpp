@@ -20,6 +20,15 @@ void ScriptedPrompts::showError(const std::string& text) {
     shown_.push_back({Shown::Kind::Error, text, {}});
 }
 
+SaveChoice ScriptedPrompts::askToSaveChanges(const std::string& text) {
+    shown_.push_back({Shown::Kind::SaveQuestion, text, {}});
+    if (choices_.empty())
+        throw std::logic_error("ScriptedPrompts: no scripted answer to \"" + text + "\"");
+    const SaveChoice choice = choices_.front();
+    choices_.pop_front();
+    return choice;
+}
+
 std::optional<std::string> ScriptedPrompts::askText(const std::string& caption,
                                                     const std::string& prompt,
                                                     const std::string& initialText) {

@@ -12,20 +12,23 @@ namespace dm {
 class ScriptedPrompts : public Prompts {
   public:
     struct Shown {
-        enum class Kind { Message, Error, TextPrompt, OpenDialog, SaveDialog } kind;
-        std::string text; // message text, prompt caption, or the dialog's filter
+        enum class Kind { Message, Error, SaveQuestion, TextPrompt, OpenDialog, SaveDialog } kind;
+        std::string text;   // message text, prompt caption, or the dialog's filter
         std::string detail; // prompt text plus initial text, or the dialog's start directory
     };
 
     // Answers, consumed in order by askText and the file dialogs; nothing means Cancel.
     void answer(std::optional<std::string> reply) { replies_.push_back(std::move(reply)); }
+    // Answers to the unsaved-changes question, consumed in order.
+    void answer(SaveChoice choice) { choices_.push_back(choice); }
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> messages() const; // texts of messages and errors, in order
-    bool allAnswersUsed() const { return replies_.empty(); }
+    bool allAnswersUsed() const { return replies_.empty() && choices_.empty(); }
 
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
+    SaveChoice askToSaveChanges(const std::string& text) override;
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& initialText) override;
     std::optional<std::string> chooseFileToOpen(const std::string& filter,
@@ -37,6 +40,7 @@ class ScriptedPrompts : public Prompts {
     std::optional<std::string> nextReply();
 
     std::deque<std::optional<std::string>> replies_;
+    std::deque<SaveChoice> choices_;
     std::vector<Shown> shown_;
 };
 

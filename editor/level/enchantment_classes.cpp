@@ -32,6 +32,15 @@ std::optional<int> matchingClass(const EnchantmentBits& bits, bool ignoreSpecial
 
 } // namespace
 
+EnchantmentBits enchantmentBitsOf(const LevelBlock& level, ObjectIndex index) {
+    const auto flag = [&](BitField field) { return level.object(index, field) != 0; };
+    return {.itemId = static_cast<int>(level.object(index, ObjectRecord::ItemId)),
+            .quantityFlag = flag(ObjectRecord::QuantityFlag),
+            .specialFlag = flag(ObjectRecord::SpecialObjectFlag),
+            .enchantedFlag = flag(ObjectRecord::EnchantedFlag),
+            .field = static_cast<int>(level.object(index, ObjectRecord::QuantityOrLink))};
+}
+
 int enchantmentSpellBase(const EnchantmentClass& enchantmentClass, int itemId) {
     return itemId < FirstHighItemId ? enchantmentClass.spellBase
                                     : enchantmentClass.spellBaseHighIds;

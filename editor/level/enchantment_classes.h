@@ -4,6 +4,8 @@
 // and the position inside the range indexes a block of SpellNames. The object tree names the
 // enchantment with this table, and the Object Special dialog reads and writes it.
 
+#include "level_block.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -49,6 +51,9 @@ struct EnchantmentBits {
     bool enchantedFlag;
     int field; // QuantityOrLink
 };
+
+// The encoding's bits of an object record.
+EnchantmentBits enchantmentBitsOf(const LevelBlock& level, ObjectIndex index);
 
 // The class and name position an object carries, as the dialog recognises it on opening.
 std::optional<EnchantmentChoice> decodeEnchantment(const EnchantmentBits& bits);

@@ -28,6 +28,7 @@ bool openAndReport(CurrentLevel& current, std::int32_t level, Prompts& prompts,
         return false;
     }
     result.enable = commandsAfterOpening(opening.newLevel);
+    result.levelOpened = true;
     result.clearObjectTree = true;
     return true;
 }

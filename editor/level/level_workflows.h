@@ -31,6 +31,7 @@ struct MenuCommands {
 // What the window does after a workflow.
 struct WorkflowResult {
     MenuCommands enable;
+    bool levelOpened = false; // a level was read or set up anew: its edit history starts over
     bool disableObjectCommands = false; // the object commands of the Edit menu
     bool clearObjectTree = false;
     bool renderMap = false;

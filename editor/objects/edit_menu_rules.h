@@ -54,6 +54,12 @@ constexpr EditMenuEnabling onWindowClick(bool mapClick, bool onMap, bool somethi
     return {Enabling::Disable, Enabling::Disable, paste, Enabling::Disable};
 }
 
+// The tree was built afresh after an undo or redo: no node is selected any more, so Delete, Copy
+// and the property commands go off; Paste keeps its state.
+constexpr EditMenuEnabling onTreeRebuilt() {
+    return {Enabling::Disable, Enabling::Disable, Enabling::Keep, Enabling::Disable};
+}
+
 // A mode change or a reload that switches the object commands off: all of them.
 constexpr EditMenuEnabling allObjectCommandsOff() {
     return {Enabling::Disable, Enabling::Disable, Enabling::Disable, Enabling::Disable};

@@ -7,7 +7,7 @@ namespace dm {
 namespace {
 
 // Bytes 8 … 21 of a new mobile record.
-constexpr std::array<std::uint8_t, 14> kNewMobileBytes{7, 0, 0, 0x18, 0, 0, 0x40,
+constexpr std::array<std::uint8_t, 14> kNewMobileBytes{7, 0, 0, 0x18, 0, 0,    0x40,
                                                        0, 0, 0, 0,    0, 0x86, 0};
 constexpr std::uint8_t kNewMobileLowItemId = 0x40;
 constexpr BitField kHeadingLowBit{2, 2, 7, 1};
@@ -16,7 +16,8 @@ constexpr BitField kHeadingLowBit{2, 2, 7, 1};
 ObjectIndex replaceChainHead(LevelBlock& level, const ObjectTree& tree, std::size_t position,
                              ObjectIndex index, Point tile) {
     if (position == 0) {
-        const auto old = static_cast<ObjectIndex>(level.tile(tile.x, tile.y, TileWord::FirstObject));
+        const auto old =
+            static_cast<ObjectIndex>(level.tile(tile.x, tile.y, TileWord::FirstObject));
         level.setTile(tile.x, tile.y, TileWord::FirstObject, index);
         return old;
     }

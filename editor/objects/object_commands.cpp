@@ -49,7 +49,8 @@ void unlinkNode(LevelBlock& level, const ObjectTree& tree, std::size_t position,
 void copyPastedFields(LevelBlock& level, ObjectIndex index, const CopyBuffer& buffer, Point tile) {
     const std::span<std::uint8_t> record = level.objectRecord(index);
     std::copy_n(buffer.bytes.begin(), 4, record.begin());
-    record[4] = static_cast<std::uint8_t>((record[4] & ~kQualityBits) | (buffer.bytes[4] & kQualityBits));
+    record[4] =
+        static_cast<std::uint8_t>((record[4] & ~kQualityBits) | (buffer.bytes[4] & kQualityBits));
     record[6] = buffer.bytes[6];
     record[7] = buffer.bytes[7];
     if (!isMobile(index))
@@ -86,7 +87,8 @@ CommandOutcome newObject(LevelBlock& level, ObjectTree& tree, ObjectKind kind, b
     const auto selected = tree.selected();
     const auto parent = spLinked || !selected ? selected : tree.parentOf(*selected);
     const std::string label =
-        std::to_string(index) + (kind == ObjectKind::Mobile ? kNewMobileObjectLabel : kNewObjectLabel);
+        std::to_string(index) +
+        (kind == ObjectKind::Mobile ? kNewMobileObjectLabel : kNewObjectLabel);
     const std::size_t position = tree.insertFirstChild(parent, label);
     linkNewObject(level, tree, position, index, spLinked ? LinkMode::Content : LinkMode::Sibling,
                   *tile);
@@ -132,7 +134,8 @@ CommandOutcome pasteObject(LevelBlock& level, ObjectTree& tree, const CopyBuffer
     const auto tile = tree.tile();
     if (!buffer.holdsObject() || !tile)
         return outcome;
-    const ObjectKind kind = buffer.kind == CopyBuffer::Static ? ObjectKind::Static : ObjectKind::Mobile;
+    const ObjectKind kind =
+        buffer.kind == CopyBuffer::Static ? ObjectKind::Static : ObjectKind::Mobile;
     const ObjectIndex index = takeForNewObject(level, kind, outcome);
     if (index == 0)
         return outcome;

@@ -16,15 +16,8 @@ std::string objectNodeLabel(const LevelBlock& level, ObjectIndex index, const Na
 }
 
 std::string objectNameLabel(const LevelBlock& level, ObjectIndex index, const NameLists& names) {
-    const auto flag = [&](BitField field) { return level.object(index, field) != 0; };
-    const EnchantmentBits bits{
-        .itemId = static_cast<int>(level.object(index, ObjectRecord::ItemId)),
-        .quantityFlag = flag(ObjectRecord::QuantityFlag),
-        .specialFlag = flag(ObjectRecord::SpecialObjectFlag),
-        .enchantedFlag = flag(ObjectRecord::EnchantedFlag),
-        .field = static_cast<int>(level.object(index, ObjectRecord::QuantityOrLink))};
     std::string label = objectName(level, index, names);
-    if (const auto spell = enchantmentSpellIndex(bits))
+    if (const auto spell = enchantmentSpellIndex(enchantmentBitsOf(level, index)))
         label += " of " + names.SpellNames[static_cast<std::size_t>(*spell)];
     return label;
 }

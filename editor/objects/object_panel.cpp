@@ -44,18 +44,23 @@ ObjectPanel::ObjectPanel(const ObjectData& data, Prompts& prompts, SidePanel& pa
 
 void ObjectPanel::createControls(SidePanel& panel, QWidget& clientArea) {
     treeView1_ = new ObjectTreeView(&clientArea);
-    treeView1_->setGeometry(8, 84, 184, 140);
-    label8_ = label(clientArea, "", {8, 228, 184, 16});
-    button2_ = placed<QPushButton>(clientArea, {8, 248, 128, 24}, QStringLiteral("New Static Object"));
-    button4_ = placed<QPushButton>(clientArea, {8, 274, 128, 24}, QStringLiteral("New Mobile Object"));
+    treeView1_->setGeometry(8, 84, 184, 130);
+    // Two lines: an enchanted object's name is long.
+    label8_ = label(clientArea, "", {8, 216, 184, 30});
+    label8_->setWordWrap(true);
+    label8_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    button2_ =
+        placed<QPushButton>(clientArea, {8, 248, 128, 24}, QStringLiteral("New Static Object"));
+    button4_ =
+        placed<QPushButton>(clientArea, {8, 274, 128, 24}, QStringLiteral("New Mobile Object"));
     checkBox3_ = placed<QCheckBox>(clientArea, {8, 300, 120, 20}, QStringLiteral("Sp-Linked"));
     checkBox3_->setToolTip(QStringLiteral("Create Object As: Special Link / Contained"));
-    QLabel* label6 = label(clientArea, "Owner:", {8, 328, 44, 16});
-    edit4_ = placed<QLineEdit>(clientArea, {54, 324, 40, 22});
-    QLabel* label9 = label(clientArea, "Link:", {104, 328, 30, 16});
-    edit6_ = placed<QLineEdit>(clientArea, {136, 324, 56, 22});
-    QLabel* label7 = label(clientArea, "Quantity:", {8, 352, 56, 16});
-    edit5_ = placed<QLineEdit>(clientArea, {66, 348, 56, 22});
+    QLabel* label6 = label(clientArea, "Owner:", {8, 324, 44, 16});
+    edit4_ = placed<QLineEdit>(clientArea, {54, 320, 40, 22});
+    QLabel* label9 = label(clientArea, "Link:", {104, 324, 30, 16});
+    edit6_ = placed<QLineEdit>(clientArea, {136, 320, 56, 22});
+    QLabel* label7 = label(clientArea, "Quantity:", {8, 348, 56, 16});
+    edit5_ = placed<QLineEdit>(clientArea, {66, 344, 56, 22});
     for (QWidget* control : {static_cast<QWidget*>(edit4_), static_cast<QWidget*>(edit5_),
                              static_cast<QWidget*>(edit6_), static_cast<QWidget*>(button2_),
                              static_cast<QWidget*>(button4_)})
@@ -67,15 +72,15 @@ void ObjectPanel::createControls(SidePanel& panel, QWidget& clientArea) {
 }
 
 void ObjectPanel::createCommands(QMenu& editMenu) {
-    deleteObject1_ = editMenu.addAction(QStringLiteral("Delete Object"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
-                                        [this] { DeleteObject1Click(); });
-    copyObject1_ = editMenu.addAction(QStringLiteral("Copy Object"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                                      [this] { CopyObject1Click(); });
-    pasteObject1_ = editMenu.addAction(QStringLiteral("Paste Object"),
-                                       QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                                       [this] { PasteObject1Click(); });
+    deleteObject1_ =
+        editMenu.addAction(QStringLiteral("Delete Object"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                           this, [this] { DeleteObject1Click(); });
+    copyObject1_ =
+        editMenu.addAction(QStringLiteral("Copy Object"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                           [this] { CopyObject1Click(); });
+    pasteObject1_ =
+        editMenu.addAction(QStringLiteral("Paste Object"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                           [this] { PasteObject1Click(); });
     editMenu.addSeparator();
     for (QAction* command : {deleteObject1_, copyObject1_, pasteObject1_})
         command->setEnabled(false);
@@ -83,9 +88,8 @@ void ObjectPanel::createCommands(QMenu& editMenu) {
 
 QAction& ObjectPanel::addPropertyCommand(const QString& caption, ObjectScope scope,
                                          PropertyHandler handler) {
-    QAction* action = editMenu_.addAction(caption, this, [this, run = std::move(handler)] {
-        runProperty(run);
-    });
+    QAction* action =
+        editMenu_.addAction(caption, this, [this, run = std::move(handler)] { runProperty(run); });
     action->setEnabled(false);
     properties_.push_back({action, scope});
     return *action;

@@ -53,11 +53,13 @@ class ObjectPanel : public QObject, public ObjectSide {
                 QComboBox& ownerBox, QMenu& editMenu);
 
     // Appends a property command to the Edit menu; it starts disabled.
-    QAction& addPropertyCommand(const QString& caption, ObjectScope scope,
-                                PropertyHandler handler);
+    QAction& addPropertyCommand(const QString& caption, ObjectScope scope, PropertyHandler handler);
 
     // A level was chosen, reloaded or failed to open: what the workflow asks for.
     void levelChanged(bool clearTree, bool disableCommands);
+    // Undo or redo put other bytes in place: the tree of its tile is built afresh from them, with
+    // no node selected, and the commands of a selected node go off.
+    void levelReplaced();
 
     // ObjectSide
     void windowClicked(const WindowClick& click) override;

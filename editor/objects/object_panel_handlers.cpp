@@ -62,6 +62,21 @@ void ObjectPanel::levelChanged(bool clearTree, bool disableCommands) {
     forgetSelectedObject();
 }
 
+void ObjectPanel::levelReplaced() {
+    const std::optional<Point> tile = tree_.tile();
+    if (!tile)
+        return;
+    const auto first = static_cast<ObjectIndex>(
+        data_.level.levelBlock.tile(tile->x, tile->y, TileWord::FirstObject));
+    if (first > 0)
+        buildObjectTree(tree_, data_.level.levelBlock, data_.names, *tile, first);
+    else
+        tree_.startFor(*tile);
+    showTree();
+    forgetSelectedObject();
+    apply(onTreeRebuilt());
+}
+
 void ObjectPanel::TreeView1Change() {
     runGuarded(prompts_, [&] {
         tree_.select(treeView1_->currentPosition());
@@ -147,8 +162,7 @@ void ObjectPanel::CopyObject1Click() {
 }
 
 void ObjectPanel::PasteObject1Click() {
-    runGuarded(prompts_,
-               [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
+    runGuarded(prompts_, [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
 }
 
 void ObjectPanel::runProperty(const PropertyHandler& handler) {

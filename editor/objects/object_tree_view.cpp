@@ -2,10 +2,12 @@
 
 #include "ui/text_conversion.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <vector>
 
 namespace dm {
@@ -18,6 +20,9 @@ ObjectTreeView::ObjectTreeView(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
+    // Long labels scroll sideways rather than being cut short (see fitColumn).
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
     // The selected row keeps its active colours when another control has the focus.
     QPalette colours = palette();
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
@@ -41,11 +46,23 @@ void ObjectTreeView::showNodes(const ObjectTree& tree) {
         lastAtDepth.push_back(item);
     }
     expandAll();
+    fitColumn();
     QTreeWidgetItem* selected = tree.selected() ? itemAtPosition(*tree.selected()) : nullptr;
     setCurrentItem(selected);
     if (!selected)
         clearSelection();
     verticalScrollBar()->setValue(scrolled);
+}
+
+void ObjectTreeView::fitColumn() {
+    // As wide as the longest label, and never narrower than the view, so a selected row is
+    // highlighted across the whole view.
+    setColumnWidth(0, std::max(sizeHintForColumn(0), viewport()->width()));
+}
+
+void ObjectTreeView::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    fitColumn();
 }
 
 std::optional<std::size_t> ObjectTreeView::currentPosition() const {

@@ -25,6 +25,12 @@ class ObjectTreeView : public QTreeWidget {
     std::optional<std::size_t> currentPosition() const;
     // The node at a position, for tests and for showing it.
     QTreeWidgetItem* itemAtPosition(std::size_t position) const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fitColumn();
 };
 
 } // namespace dm

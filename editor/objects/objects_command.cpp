@@ -1,8 +1,6 @@
 #include "objects_command.h"
 
-#include "archive/read_archive_directory.h"
 #include "common/whole_number_text.h"
-#include "level/current_level.h"
 #include "level/headless_commands.h"
 #include "tree_building.h"
 
@@ -11,15 +9,13 @@
 namespace dm {
 namespace {
 
-constexpr const char* kUsage = "Usage: delvemark --objects ARCHIVE LEVEL X Y\n";
-
 // A tile coordinate 0 … 63, or nothing after telling why.
 std::optional<int> coordinate(const std::string& text, std::ostream& err) {
     const auto value = parseWholeNumber(text);
     if (!value)
         err << notAWholeNumberMessage(text) << '\n';
     else if (*value < 0 || *value >= kMapSize)
-        err << "Tile coordinates are 0 to 63: " << text << '\n';
+        err << "Tile coordinates run from 0 to 63: " << text << '\n';
     else
         return *value;
     return std::nullopt;
@@ -32,48 +28,28 @@ void printObjectTree(const ObjectTree& tree, std::ostream& out) {
         out << std::string(2 * static_cast<std::size_t>(node.depth), ' ') << node.label << '\n';
 }
 
-std::optional<int> runObjectsCommand(const std::vector<std::string>& args,
-                                     const std::string& programDirectory, std::ostream& out,
-                                     std::ostream& err) {
-    if (args.empty() || args[0] != "--objects")
-        return std::nullopt;
-    if (args.size() != 5) {
-        err << kUsage;
-        return kHeadlessUsageError;
-    }
-    const auto x = coordinate(args[3], err);
-    const auto y = coordinate(args[4], err);
+int objectTreeCommand(const CommandCall& call) {
+    const auto x = coordinate(call.operands[2], call.err);
+    const auto y = coordinate(call.operands[3], call.err);
     if (!x || !y) {
-        err << kUsage;
+        call.err << "Usage: delvemark --objects ARCHIVE LEVEL X Y\n";
         return kHeadlessUsageError;
     }
-    const auto level = parseWholeNumber(args[2]);
-    if (!level) {
-        err << notAWholeNumberMessage(args[2]) << '\n';
+    const auto current = openLevelForCommand(call.operands[0], call.operands[1], call);
+    if (!current)
         return kHeadlessFailure;
-    }
-    auto current = std::make_unique<CurrentLevel>();
-    current->archivePath = args[1];
-    if (Status read = readArchiveDirectory(args[1], current->directory); !read.ok()) {
-        err << read.message() << '\n';
-        return kHeadlessFailure;
-    }
-    if (LevelOpening opening = openLevel(*current, *level); !opening.status.ok()) {
-        err << opening.status.message() << '\n';
-        return kHeadlessFailure;
-    }
     // As at the window's start: a list that cannot be read leaves its names empty; the labels
     // keep their indexes, and the message says which list is missing.
     auto names = std::make_unique<NameLists>();
-    if (Status read = loadNameLists(programDirectory, *names); !read.ok())
-        err << read.message() << '\n';
-    const LevelBlock& block = current->levelBlock;
-    const auto first = static_cast<ObjectIndex>(block.tile(*x, *y, TileWord::FirstObject));
+    if (Status read = loadNameLists(call.directories.settings, *names); !read.ok())
+        call.err << read.message() << '\n';
+    const LevelBlock& level = current->levelBlock;
+    const auto first = static_cast<ObjectIndex>(level.tile(*x, *y, TileWord::FirstObject));
     if (first == 0)
         return 0;
     ObjectTree tree;
-    buildObjectTree(tree, block, *names, {*x, *y}, first);
-    printObjectTree(tree, out);
+    buildObjectTree(tree, level, *names, {*x, *y}, first);
+    printObjectTree(tree, call.out);
     return 0;
 }
 

@@ -32,8 +32,8 @@ void addChain(ObjectTree& tree, const LevelBlock& level, const NameLists& names,
     }
 }
 
-void buildObjectTree(ObjectTree& tree, const LevelBlock& level, const NameLists& names,
-                     Point tile, ObjectIndex first) {
+void buildObjectTree(ObjectTree& tree, const LevelBlock& level, const NameLists& names, Point tile,
+                     ObjectIndex first) {
     tree.startFor(tile);
     addChain(tree, level, names, first, std::nullopt);
     std::vector<ObjectIndex> visited;

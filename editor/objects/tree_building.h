@@ -19,7 +19,7 @@ void addChain(ObjectTree& tree, const LevelBlock& level, const NameLists& names,
 // buildObjectTree: the tree of `tile`, whose FirstObject is `first` (> 0). Node after node in
 // position order, each object not yet visited gets its sub-chain added below it; an object that
 // occurs twice is expanded once.
-void buildObjectTree(ObjectTree& tree, const LevelBlock& level, const NameLists& names,
-                     Point tile, ObjectIndex first);
+void buildObjectTree(ObjectTree& tree, const LevelBlock& level, const NameLists& names, Point tile,
+                     ObjectIndex first);
 
 } // namespace dm

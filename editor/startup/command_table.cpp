@@ -1,6 +1,7 @@
 #include "command_table.h"
 
 #include "level/headless_commands.h"
+#include "objects/objects_command.h"
 #include "start_archive.h"
 #include "version.h"
 #include "view/render_command.h"
@@ -9,7 +10,7 @@ namespace dm {
 namespace {
 
 int helpCommand(const CommandCall& call) {
-    printEditorHelp(call.out);
+    printEditorHelp(call.out, call.directories);
     return 0;
 }
 
@@ -30,6 +31,9 @@ constexpr HeadlessCommand kCommands[] = {
     {"--render", "ARCHIVE LEVEL OUT.png",
      "Draw the whole map of LEVEL, with object markers, into the PNG file OUT.png.", 3, 3,
      renderLevelCommand},
+    {"--objects", "ARCHIVE LEVEL X Y",
+     "Print the object tree of tile (X, Y) of LEVEL, one node per line, indented by depth.", 4, 4,
+     objectTreeCommand},
     {"--help", "", "Print this help.", 0, 0, helpCommand},
     {"--version", "", "Print the version.", 0, 0, versionCommand},
 };
@@ -40,7 +44,7 @@ std::span<const HeadlessCommand> editorCommands() {
     return kCommands;
 }
 
-void printEditorHelp(std::ostream& out) {
+void printEditorHelp(std::ostream& out, const EditorDirectories& directories) {
     out << kEditorTitle << ": edits the levels of the game's level archives (.ark).\n\n"
         << "Usage:\n"
         << "  " << kWindowForm << '\n'
@@ -53,7 +57,11 @@ void printEditorHelp(std::ostream& out) {
         << "Exit status:\n"
         << "  " << 0 << "  success (the window: it was closed)\n"
         << "  " << kHeadlessFailure << "  the command failed; the reason is on standard error\n"
-        << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n";
+        << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n\n"
+        << "Files of this copy:\n"
+        << "  delvemark.cfg and the name lists   " << directories.settings << '\n'
+        << "  lvstuff.dat and the start pictures " << directories.companions << '\n'
+        << "  lexipak                            " << directories.program << '\n';
 }
 
 } // namespace dm

@@ -11,7 +11,8 @@ namespace dm {
 
 std::span<const HeadlessCommand> editorCommands();
 
-// Every command-line form with what it does, and the exit statuses.
-void printEditorHelp(std::ostream& out);
+// Every command-line form with what it does, the exit statuses, and where this copy keeps its
+// files.
+void printEditorHelp(std::ostream& out, const EditorDirectories& directories);
 
 } // namespace dm

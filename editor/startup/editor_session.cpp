@@ -1,5 +1,6 @@
 #include "editor_session.h"
 
+#include "editor_locations.h"
 #include "level/new_level_template.h"
 
 namespace dm {
@@ -12,13 +13,17 @@ std::string directoryOr(const std::string& chosenFile, const std::string& startD
 } // namespace
 
 void startSession(EditorSession& session, Prompts& prompts) {
-    const std::string& directory = session.ProgramDirectory;
-    if (Status lists = loadNameLists(directory, session.Names); !lists.ok())
+    const EditorDirectories& directories = session.Directories;
+    if (Status prepared = prepareSettingsDirectory(directories); !prepared.ok())
+        prompts.showMessage(prepared.message());
+    if (Status lists = loadNameLists(directories.settings, session.Names); !lists.ok())
         prompts.showMessage(lists.message());
-    if (Status read = readConfiguration(directory + ConfigurationFileName, session.Paths);
+    if (Status read =
+            readConfiguration(directories.settings + ConfigurationFileName, session.Paths);
         !read.ok())
         prompts.showMessage(read.message());
-    session.Level->newLevelTemplate = readNewLevelTemplate(directory + kNewLevelTemplateFileName);
+    session.Level->newLevelTemplate =
+        readNewLevelTemplate(directories.companions + kNewLevelTemplateFileName);
     loadGameGraphics(session, prompts);
 }
 
@@ -47,7 +52,7 @@ Configuration configurationAtExit(const EditorSession& session) {
 }
 
 Status saveConfiguration(const EditorSession& session) {
-    return writeConfiguration(session.ProgramDirectory + ConfigurationFileName,
+    return writeConfiguration(session.Directories.settings + ConfigurationFileName,
                               configurationAtExit(session));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the editor holds for its whole run, and the start-up and exit steps that fill it from
-// the files next to the editor and in the game's data directory.
+// the editor's own files (editor_locations.h) and the game's data directory.
 
+#include "common/editor_directories.h"
 #include "configuration.h"
 #include "data_paths.h"
 #include "level/current_level.h"
@@ -27,9 +28,9 @@ inline constexpr int StripImageHeight = 256;
 
 // About 2.3 MB with its tables: create it with std::make_unique.
 struct EditorSession {
-    std::string ProgramDirectory; // with its trailing "/"
-    Configuration Paths;          // the texture path and the two dialogs' start directories
-    DataPaths Data;               // empty while no texture path is set
+    EditorDirectories Directories; // the program, its companions, its settings
+    Configuration Paths;           // the texture path and the two dialogs' start directories
+    DataPaths Data;                // empty while no texture path is set
     NameLists Names;
     Palette Colours;
     std::unique_ptr<TextureImages> Textures = std::make_unique<TextureImages>();
@@ -41,9 +42,10 @@ struct EditorSession {
     std::string LastOpenedArchive; // the file last confirmed in the archive open dialog
 };
 
-// The start-up steps after the start pictures, in their order: the name lists, delvemark.cfg, the
-// new-level template, then the game's graphics. A step that fails is reported and the ones after
-// it still run, so nothing the user configured is lost.
+// The start-up steps after the start pictures, in their order: an installed copy's settings
+// directory, the name lists, delvemark.cfg, the new-level template, then the game's graphics. A
+// step that fails is reported and the ones after it still run, so nothing the user configured is
+// lost.
 void startSession(EditorSession& session, Prompts& prompts);
 
 // Takes the session's texture path: without one it says "No T64.TR file selected!" and clears the
@@ -58,7 +60,7 @@ std::string saveDialogDirectory(const EditorSession& session);
 // The configuration to keep: the texture path and the two dialogs' directories.
 Configuration configurationAtExit(const EditorSession& session);
 
-// Writes configurationAtExit into delvemark.cfg next to the editor.
+// Writes configurationAtExit into delvemark.cfg in the settings directory.
 Status saveConfiguration(const EditorSession& session);
 
 } // namespace dm

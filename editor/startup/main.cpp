@@ -2,8 +2,7 @@
 // window otherwise.
 
 #include "command_table.h"
-#include "objects/objects_command.h"
-#include "program_directory.h"
+#include "editor_locations.h"
 #include "start_editor.h"
 
 #include <iostream>
@@ -11,13 +10,11 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const dm::EditorDirectories directories(dm::executableDirectory());
+    const dm::EditorDirectories directories =
+        dm::locateEditorDirectories(dm::runningProgramPlace());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto status = dm::runHeadlessCommand(dm::editorCommands(), arguments, directories,
                                                    std::cout, std::cerr))
-        return *status;
-    if (const auto status =
-            dm::runObjectsCommand(arguments, directories.settings, std::cout, std::cerr))
         return *status;
     return dm::startEditor(argc, argv, directories);
 }

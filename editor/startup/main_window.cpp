@@ -2,6 +2,12 @@
 
 #include "about_dialog.h"
 #include "choose_level_dialog.h"
+#include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
+#include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
@@ -9,6 +15,7 @@
 #include "ui/qt_prompts.h"
 #include "ui/surface_image.h"
 #include "ui/text_conversion.h"
+#include "ui/whole_number.h"
 #include "update_strings.h"
 #include "view/map_renderer.h"
 #include "view/side_panel.h"
@@ -19,9 +26,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace dm {
 namespace {
@@ -35,9 +44,14 @@ StripPictures stripPictures(const EditorSession& session) {
 // controls go to the side panel (FormMouseDown).
 class ClientArea : public QWidget {
   public:
-    ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {}
+    ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+        // A click on the map takes the keyboard from the side panel's boxes, so Ctrl+Z after a
+        // click undoes the level's edit rather than the text of a box.
+        setFocusPolicy(Qt::ClickFocus);
+    }
 
     SidePanel* panel = nullptr;
+    HistoryCommands* history = nullptr;
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -53,11 +67,24 @@ class ClientArea : public QWidget {
         const QPoint at = event->position().toPoint();
         if (panel)
             panel->FormMouseDown(at.x(), at.y());
+        if (history)
+            history->levelEdited(); // a click that edited the map is one step, whatever it changed
     }
 
   private:
     EditorSession& session_;
 };
+
+// Typing into a box of the selected object merges into one step per box and object. Without a
+// readable selected object (the box's own handler reported it) nothing merges.
+std::optional<MergeKey> boxKey(const ObjectTree& tree, const std::string& box) {
+    try {
+        if (const auto selected = tree.selectedObjectIndex())
+            return MergeKey{box, *selected};
+    } catch (const InvalidWholeNumber&) {
+    }
+    return std::nullopt;
+}
 
 template <typename Service, typename Own>
 std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
@@ -68,7 +95,7 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
 
 } // namespace
 
-TForm1::TForm1(const std::string& programDirectory, ShellServices services)
+TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     : session_(std::make_unique<EditorSession>()),
       ownPrompts_(ownUnless<Prompts, QtPrompts>(services.prompts, this)),
       ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
@@ -76,8 +103,8 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
       launcher_(services.launcher ? *services.launcher : *ownLauncher_),
       chooser_(services.chooser ? *services.chooser : *new TForm2(this)),
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)) {
-    setWindowTitle(QStringLiteral("Delvemark"));
     setCentralWidget(clientArea_);
+    history_ = new HistoryCommands(*session_->Level, prompts_, *this, [this] { levelReplaced(); });
     createMenus();
     createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);
@@ -85,11 +112,12 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
     // the configuration and template, the game's graphics, then the owner drop-down.
     EditorSession& session = *session_;
-    session.ProgramDirectory = programDirectory;
+    session.Directories = directories;
+    const std::string& companions = directories.companions;
     session.MapImage =
-        loadStartPicture(programDirectory + MapPictureFileName, MapImageSide, MapImageSide);
-    session.StripImage = loadStartPicture(programDirectory + StripPictureFileName, StripImageWidth,
-                                          StripImageHeight);
+        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.StripImage =
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -104,17 +132,40 @@ TForm1::TForm1(const std::string& programDirectory, ShellServices services)
                                 session.StripImage,
                                 {session.Colours, *session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this,
-                               loadStartPicture(programDirectory + StripPictureFileName,
+                               loadStartPicture(companions + StripPictureFileName,
                                                 StripImageWidth, StripImageHeight));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
+    recordEdits();
+}
+
+// Every handler that may edit the level reports to the history afterwards (its connection comes
+// after the handler's own); one that changed no byte adds no step. A map click is one step.
+void TForm1::recordEdits() {
+    static_cast<ClientArea*>(clientArea_)->history = history_;
+    const auto step = [this] { history_->levelEdited(); };
+    // Select Texture and the property dialogs write on OK, before they are accepted.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&sidePanel_->Form10(), form3_, form4_,
+                                                           form5_, form9_, form12_})
+        connect(dialog, &QDialog::accepted, history_, step);
+    ObjectPanel& objects = *objectPanel_;
+    for (QPushButton* button : {&objects.Button2(), &objects.Button4()})
+        connect(button, &QPushButton::clicked, history_, step);
+    for (QAction* command : {&objects.DeleteObject1(), &objects.PasteObject1()})
+        connect(command, &QAction::triggered, history_, step);
+    const std::array<std::pair<QLineEdit*, const char*>, 3> boxes{
+        {{&objects.Edit4(), "owner"}, {&objects.Edit5(), "quantity"}, {&objects.Edit6(), "link"}}};
+    for (const auto& [box, name] : boxes)
+        connect(box, &QLineEdit::textChanged, history_, [this, name = std::string(name)] {
+            history_->levelEdited(boxKey(objectPanel_->tree(), name));
+        });
 }
 
 // The Objects mode and the Edit menu's object commands. A property command is added here with
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
 // static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
 void TForm1::createObjectPanel() {
-    comboBox2_->setGeometry(8, 372, 184, 24);
+    comboBox2_->setGeometry(8, 370, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
     objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
@@ -123,6 +174,41 @@ void TForm1::createObjectPanel() {
                                         presentMap();
                                     }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+    createPropertyDialogs();
+}
+
+// The object property dialogs, each with its Edit menu command.
+void TForm1::createPropertyDialogs() {
+    const NameLists& names = session_->Names;
+    form3_ = new TForm3(*this);
+    form4_ = new TForm4(names, prompts_, *this);
+    form5_ = new TForm5(names, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form3_->openFor(level, selected); // ObjectFlags1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
+                                     ObjectScope::MobileOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form4_->openFor(level, selected); // MobileInfo1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     });
+    form9_ = new TForm9(names, prompts_, *this);
+    form12_ = new TForm12(names, prompts_, *this);
+    objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     });
+    objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
+                                     ObjectScope::StaticOnly,
+                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                         // DoorsLockKeysetc1Click
+                                         form12_->openFor(level, selected);
+                                     });
 }
 
 TForm1::~TForm1() = default;
@@ -144,6 +230,8 @@ void TForm1::createMenus() {
 
     // The object commands and the property commands: see createObjectPanel.
     editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
+    history_->addTo(*editMenu_);
+    editMenu_->addSeparator();
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
@@ -184,6 +272,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
     if (result.renderTextureStrip)
         renderTextureStrip(stripPictures(*session_), session_->View, session_->StripImage);
     objectPanel_->levelChanged(result.clearObjectTree, result.disableObjectCommands);
+    history_->workflowDone(result.levelOpened);
     clientArea_->update();
 }
 
@@ -197,6 +286,12 @@ void TForm1::renderMapImage() {
     renderMap(session_->Level->levelBlock, session_->View, session_->MapImage);
 }
 
+void TForm1::levelReplaced() {
+    renderMapImage();
+    objectPanel_->levelReplaced();
+    clientArea_->update(); // the strip is drawn afresh by the paint
+}
+
 void TForm1::presentMap() {
     const Point origin = session_->View.MapOrigin;
     clientArea_->update(origin.x, origin.y, session_->MapImage.width(),
@@ -204,6 +299,8 @@ void TForm1::presentMap() {
 }
 
 void TForm1::Load1Click() {
+    if (!history_->mayDropLevel())
+        return;
     applyLoadFile(loadFile(*session_->Level, prompts_, chooser_, openDialogDirectory(*session_)));
 }
 
@@ -212,19 +309,23 @@ void TForm1::openArchiveAtStart(const StartArchive& start) {
 }
 
 void TForm1::Reload1Click() {
+    if (!history_->mayDropLevel())
+        return;
     applyWorkflow(reloadLevel(*session_->Level, prompts_));
 }
 
 void TForm1::Save1Click() {
-    saveLevel(*session_->Level, prompts_);
+    if (saveLevel(*session_->Level, prompts_))
+        history_->levelSaved();
 }
 
 void TForm1::SaveAs1Click() {
-    saveLevelAs(*session_->Level, prompts_, saveDialogDirectory(*session_));
+    if (saveLevelAs(*session_->Level, prompts_, saveDialogDirectory(*session_)))
+        history_->levelSaved(); // and the title names the target
 }
 
 void TForm1::UpdateStrings1Click() {
-    updateStrings(session_->Data.StringPackPath, session_->ProgramDirectory, prompts_, launcher_);
+    updateStrings(session_->Data.StringPackPath, session_->Directories, prompts_, launcher_);
 }
 
 void TForm1::Settings1Click() {
@@ -238,6 +339,8 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::ChangeLevel1Click() {
+    if (!history_->mayDropLevel())
+        return;
     applyWorkflow(changeLevel(*session_->Level, prompts_, chooser_));
 }
 
@@ -275,7 +378,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing is never refused; a configuration that cannot be written is reported.
+    // Refused only by Cancel (or a failed Save) in the unsaved-changes question; a configuration
+    // that cannot be written is reported.
+    if (!history_->mayDropLevel()) {
+        event->ignore();
+        return;
+    }
     if (Status saved = saveConfiguration(*session_); !saved.ok())
         prompts_.showMessage(saved.message());
     event->accept();

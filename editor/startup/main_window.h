@@ -20,11 +20,17 @@ class QMenu;
 
 namespace dm {
 
+class HistoryCommands;
 class ObjectPanel;
 class SidePanel;
+class TForm3;
+class TForm4;
+class TForm5;
 class TForm6;
 class TForm7;
 class TForm8;
+class TForm9;
+class TForm12;
 
 // Who the window asks and what it starts. Each left null is the real one: dialogs, a detached
 // process, the Choose Level dialog. Tests put in scripted stand-ins.
@@ -43,7 +49,8 @@ class TForm1 : public QMainWindow {
     static constexpr int FrameBorder = 4;
     static constexpr int FrameCaption = 26;
 
-    TForm1(const std::string& programDirectory, ShellServices services = {});
+    // A plain directory gives a copy that keeps everything beside the program.
+    TForm1(const EditorDirectories& directories, ShellServices services = {});
     ~TForm1() override;
 
     void Load1Click();
@@ -70,9 +77,14 @@ class TForm1 : public QMainWindow {
     QComboBox& ComboBox2() { return *comboBox2_; }
     QCheckBox& CheckBox1() { return *checkBox1_; }
     QCheckBox& CheckBox9() { return *checkBox9_; }
+    TForm3& Form3() { return *form3_; } // Flags
+    TForm4& Form4() { return *form4_; } // Mobile Extra Info
+    TForm5& Form5() { return *form5_; } // Object Special
     TForm6& Form6() { return *form6_; }
     TForm7& Form7() { return *form7_; }
     TForm8& Form8() { return *form8_; }
+    TForm9& Form9() { return *form9_; }    // Triggers/Traps
+    TForm12& Form12() { return *form12_; } // Misc. Objects
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
     SidePanel& sidePanel() { return *sidePanel_; }
     // The Objects mode's controls and the Edit menu's object commands. A property dialog plugs in
@@ -80,6 +92,8 @@ class TForm1 : public QMainWindow {
     // handler gets the level and selectedObjectIndex, the menu enables it by its scope.
     ObjectPanel& objectPanel() { return *objectPanel_; }
     QMenu& EditMenu() { return *editMenu_; }
+    // Undo, Redo, the title and the unsaved-changes question; levelEdited after every edit.
+    HistoryCommands& history() { return *history_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
@@ -89,11 +103,14 @@ class TForm1 : public QMainWindow {
     void createMenus();
     void createViewCheckBoxes();
     void createObjectPanel();
+    void createPropertyDialogs();
     void fillOwnerBox();
     void applyLoadFile(const WorkflowResult& result);
     void applyWorkflow(const WorkflowResult& result);
     void renderMapImage();
     void presentMap();
+    void levelReplaced();
+    void recordEdits();
 
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<Prompts> ownPrompts_;
@@ -109,11 +126,17 @@ class TForm1 : public QMainWindow {
     QAction* reload1_ = nullptr;
     QAction* save1_ = nullptr;
     QAction* saveAs1_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    TForm5* form5_ = nullptr;
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
     TForm8* form8_ = nullptr;
+    TForm9* form9_ = nullptr;
+    TForm12* form12_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
+    HistoryCommands* history_ = nullptr;
 };
 
 } // namespace dm

@@ -1,6 +1,6 @@
 #pragma once
-// Where the editor keeps its own files: delvemark.cfg, lvstuff.dat, the start pictures, the name
-// lists and the lexipak executable all lie next to the editor's executable.
+// The directory of the editor's executable, where lexipak lies and, for a copy that may write
+// there, all the editor's own files (editor_locations.h).
 
 #include <string>
 

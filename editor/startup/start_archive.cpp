@@ -15,6 +15,9 @@ class NamedArchivePrompts : public Prompts {
 
     void showMessage(const std::string& text) override { user_.showMessage(text); }
     void showError(const std::string& text) override { user_.showError(text); }
+    SaveChoice askToSaveChanges(const std::string& text) override {
+        return user_.askToSaveChanges(text);
+    }
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& initialText) override {
         return user_.askText(caption, prompt, initialText);

@@ -19,7 +19,7 @@ int startEditor(int argc, char** argv, const EditorDirectories& directories) {
         std::cerr << "Usage: " << kWindowForm << '\n';
         return kHeadlessUsageError;
     }
-    TForm1 mainWindow(directories.program);
+    TForm1 mainWindow(directories);
     mainWindow.show();
     if (start.archive)
         mainWindow.openArchiveAtStart(*start.archive);

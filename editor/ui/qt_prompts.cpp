@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dm {
 namespace {
@@ -43,6 +44,23 @@ void QtPrompts::showError(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), fromLocalText(text),
                     QMessageBox::Ok, parent_);
     box.exec();
+}
+
+SaveChoice QtPrompts::askToSaveChanges(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), fromLocalText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    // The platform's own wording of Discard varies ("Close without Saving"); keep it plain.
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 std::optional<std::string> QtPrompts::askText(const std::string& caption, const std::string& prompt,

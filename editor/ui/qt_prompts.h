@@ -1,6 +1,7 @@
 #pragma once
-// Prompts through real dialogs: message boxes, the "Error" box with its warning icon, a one-line
-// text prompt and the file dialogs, each owned by `parent` (which may be null).
+// Prompts through real dialogs: message boxes, the "Error" box with its warning icon, the
+// Save/Discard/Cancel question, a one-line text prompt and the file dialogs, each owned by `parent`
+// (which may be null).
 
 #include "common/prompts.h"
 
@@ -14,6 +15,7 @@ class QtPrompts : public Prompts {
 
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
+    SaveChoice askToSaveChanges(const std::string& text) override;
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& initialText) override;
     std::optional<std::string> chooseFileToOpen(const std::string& filter,

@@ -1,7 +1,7 @@
 #pragma once
 // The object half of the side panel: the tile object tree with its fields, the new-object buttons
-// and the object commands of the Edit menu. The tile object tree implements it; until it exists the
-// side panel has none. The panel tells it what each click and each mode change decided.
+// and the object commands of the Edit menu. ObjectPanel (editor/objects) implements it. The panel
+// tells it what each click and each mode change decided.
 
 #include "panel_modes.h"
 #include "window_click.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Writing a picture as a PNG file: 8-bit RGB, no interlace, every row with filter 0, the picture
-// data in a zlib stream of stored (uncompressed) deflate blocks. The same picture always gives the
-// same bytes.
+// Writing a picture as a PNG file through libpng: 8-bit RGB, compressed with the library's default
+// filters and level. The same picture always gives the same bytes.
 
 #include "common/status.h"
 #include "ui/rgb_surface.h"
@@ -12,10 +11,10 @@
 
 namespace dm {
 
-// The whole file. The picture must be at least 1 × 1.
-std::vector<std::uint8_t> encodePng(const RgbSurface& picture);
+// The whole file, or a failure with libpng's reason. The picture must be at least 1 × 1.
+Status encodePng(const RgbSurface& picture, std::vector<std::uint8_t>& file);
 
-// Writes the file through a temporary copy; a failure names the file and the system's reason.
+// Writes the file through a temporary copy; a failure names the file and the reason.
 Status writePng(const std::string& path, const RgbSurface& picture);
 
 } // namespace dm

@@ -58,7 +58,8 @@ TEST_F(LevelWorkflows, LoadFileOpensTheChosenLevel) {
     const dm::WorkflowResult result = load("levels.ark", ScriptedLevelChooser::chosen(3));
 
     EXPECT_EQ(result.enable, kExistingLevelCommands);
-    EXPECT_TRUE(result.clearObjectTree && result.renderMap && result.renderTextureStrip);
+    EXPECT_TRUE(result.levelOpened && result.clearObjectTree && result.renderMap &&
+                result.renderTextureStrip);
     EXPECT_FALSE(result.disableObjectCommands);
     EXPECT_EQ(result.confirmedFile, file("levels.ark"));
     EXPECT_EQ(prompts.shown()[0].kind, Kind::OpenDialog);
@@ -116,7 +117,7 @@ TEST_F(LevelWorkflows, CancelAfterPickingAnotherArchiveKeepsEverything) {
 
     const dm::WorkflowResult result = load("other.ark", ScriptedLevelChooser::cancelled());
     EXPECT_EQ(result.enable, MenuCommands{});
-    EXPECT_FALSE(result.clearObjectTree);
+    EXPECT_FALSE(result.levelOpened || result.clearObjectTree);
     EXPECT_EQ(*snapshot(), *before);
 
     ASSERT_TRUE(dm::saveLevel(*current, prompts));
@@ -183,7 +184,8 @@ TEST_F(LevelWorkflows, ReloadReadsTheLevelAsTheFileHoldsIt) {
     const auto placed = current->directory;
     editLevel();
     const dm::WorkflowResult result = dm::reloadLevel(*current, prompts);
-    EXPECT_TRUE(result.renderMap && result.clearObjectTree && result.disableObjectCommands);
+    EXPECT_TRUE(result.levelOpened && result.renderMap && result.clearObjectTree &&
+                result.disableObjectCommands);
     EXPECT_EQ(result.enable, kExistingLevelCommands);
     EXPECT_EQ(current->levelBlock, level12);
     EXPECT_EQ(current->directory, placed);

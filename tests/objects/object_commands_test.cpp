@@ -33,9 +33,7 @@ class ObjectCommands : public ::testing::Test {
     }
 
     dm::LevelBlock& level() { return builder.level(); }
-    void rebuild() {
-        dm::buildObjectTree(tree, level(), *names, {kX, kY}, first());
-    }
+    void rebuild() { dm::buildObjectTree(tree, level(), *names, {kX, kY}, first()); }
     ObjectIndex first() const {
         return static_cast<ObjectIndex>(builder.level().tile(kX, kY, TileWord::FirstObject));
     }
@@ -64,7 +62,7 @@ TEST_F(ObjectCommands, ANewStaticObjectWithNothingSelectedHeadsTheTilesChainOnTh
     EXPECT_EQ(field(260, ObjectRecord::Height), 24u);
     EXPECT_EQ(field(260, ObjectRecord::Heading), 6u); // its lowest bit cleared
     EXPECT_EQ(labels(), (std::vector<std::string>{"260    New Object", "256   ", "  257   ",
-                                                   "  258   ", "259   "}));
+                                                  "  258   ", "259   "}));
     EXPECT_EQ(tree.selected(), std::nullopt);
     dm::ObjectTree rebuilt;
     dm::buildObjectTree(rebuilt, level(), *names, {kX, kY}, first());
@@ -136,7 +134,8 @@ TEST_F(ObjectCommands, AnEmptyOrFullListRefusesWithoutChangingAnything) {
         const auto nodes = tree.nodes();
         EXPECT_EQ(dm::newObject(level(), tree, c.kind, false).refusal, c.refusal);
         dm::CopyBuffer buffer;
-        buffer.kind = c.kind == ObjectKind::Mobile ? dm::CopyBuffer::Mobile : dm::CopyBuffer::Static;
+        buffer.kind =
+            c.kind == ObjectKind::Mobile ? dm::CopyBuffer::Mobile : dm::CopyBuffer::Static;
         EXPECT_EQ(dm::pasteObject(level(), tree, buffer).refusal, c.refusal);
         EXPECT_EQ(level(), before);
         EXPECT_EQ(tree.nodes(), nodes);

@@ -87,9 +87,8 @@ TEST(ObjectTreeBuilding, ChainsThatLoopBackAreCutAndSharedContentsExpandOnce) {
     const dm::ObjectTree tree = treeOf(level, 0, 0);
     // The tile's chain a, b is cut where it comes back to a; so is a's chain again under inner.
     // b is expanded where the walk meets it first (under inner), and never again.
-    const std::vector<TreeNode> expected{{label(a, 1), 0}, {label(inner, 3), 1},
-                                         {label(a, 1), 2}, {label(b, 2), 2},
-                                         {label(inner, 3), 3}, {label(b, 2), 0}};
+    const std::vector<TreeNode> expected{{label(a, 1), 0}, {label(inner, 3), 1}, {label(a, 1), 2},
+                                         {label(b, 2), 2}, {label(inner, 3), 3}, {label(b, 2), 0}};
     EXPECT_EQ(tree.nodes(), expected);
 }
 

@@ -15,8 +15,9 @@ struct Outcome {
 Outcome dispatch(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const auto status = dm::runHeadlessCommand(dm::editorCommands(), args,
-                                               dm::EditorDirectories("/nowhere/"), out, err);
+    const auto status = dm::runHeadlessCommand(
+        dm::editorCommands(), args,
+        dm::EditorDirectories("/usr/bin/", "/usr/share/dm/", "/cfg/dm/"), out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -57,6 +58,10 @@ TEST(EditorCommands, HelpListsEveryFormAndTheExitStatuses) {
     ASSERT_NE(statuses, std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n  1  the command failed", statuses), std::string::npos);
     EXPECT_NE(run.out.find("\n  2  wrong arguments", statuses), std::string::npos);
+    EXPECT_NE(run.out.find("  delvemark.cfg and the name lists   /cfg/dm/\n"
+                           "  lvstuff.dat and the start pictures /usr/share/dm/\n"
+                           "  lexipak                            /usr/bin/\n"),
+              std::string::npos);
 }
 
 TEST(EditorCommands, VersionIsTheAboutDialogsVersion) {

@@ -26,8 +26,9 @@ TEST(DelvemarkProgram, RendersALevelWithoutADisplay) {
         {"--render", (scratch / "lev.ark").string(), "0", (scratch / "map.png").string()},
         {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dm::fixtures::readFileBytes(scratch / "map.png"),
-              dm::encodePng(dm::renderWholeLevel(builder.level())));
+    std::vector<std::uint8_t> expected;
+    ASSERT_TRUE(dm::encodePng(dm::renderWholeLevel(builder.level()), expected).ok());
+    EXPECT_EQ(dm::fixtures::readFileBytes(scratch / "map.png"), expected);
 }
 
 TEST(DelvemarkProgram, AnswersHelpAndVersionOnStandardOutputWithoutADisplay) {

@@ -13,7 +13,7 @@ using dm::test::Installation;
 std::unique_ptr<dm::EditorSession> startIn(const Installation& installation,
                                            dm::ScriptedPrompts& prompts) {
     auto session = std::make_unique<dm::EditorSession>();
-    session->ProgramDirectory = installation.programPath();
+    session->Directories = dm::EditorDirectories(installation.programPath());
     dm::startSession(*session, prompts);
     return session;
 }
@@ -153,6 +153,32 @@ TEST(StartSession, EmptyTexturePathLoadsNoGraphics) {
     EXPECT_EQ(session->Paths.OpenDirectory, "/open");
     EXPECT_EQ(session->Textures->TextureCount, 0);
     EXPECT_TRUE(session->Data.StringPackPath.empty());
+}
+
+// An installed copy: the companions in one directory, the settings in another, the program in a
+// third that holds nothing of the editor's files.
+TEST(StartSession, AnInstalledCopyReadsCompanionsAndSettingsFromTheirOwnDirectories) {
+    const Installation installation = dm::test::makeInstallation("session_installed");
+    const std::filesystem::path root = installation.programDirectory;
+    std::filesystem::create_directories(root / "share");
+    std::filesystem::create_directories(root / "config");
+    std::filesystem::rename(root / "lvstuff.dat", root / "share" / "lvstuff.dat");
+    for (const char* file :
+         {"delvemark.cfg", "objects.lst", "spells.lst", "npcnames.lst", "owners.lst"})
+        std::filesystem::rename(root / file, root / "config" / file);
+    auto session = std::make_unique<dm::EditorSession>();
+    session->Directories = {"/nowhere/", (root / "share/").string(), (root / "config/").string()};
+    dm::ScriptedPrompts prompts;
+    dm::startSession(*session, prompts);
+
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(session->Names.OwnerNames[27], "Owner 27");
+    EXPECT_EQ(session->Paths.OpenDirectory, "/levels/open");
+    EXPECT_EQ(session->Level->newLevelTemplate[0], 1);
+    session->Paths.TexturePath = "/g/T64.TR";
+    ASSERT_TRUE(dm::saveConfiguration(*session).ok());
+    EXPECT_EQ(dm::test::readText(root / "config" / "delvemark.cfg"),
+              "/g/T64.TR\r\n/levels/open\r\n/levels/save\r\n");
 }
 
 TEST(ConfigurationAtExit, KeepsTheReadDirectoriesUntilFilesAreChosen) {

@@ -166,6 +166,7 @@ TEST_F(LevelWindows, LoadFileThenCancelKeepsTheArchiveLevelAndSaveTarget) {
     const dm::LevelBlock levelBefore = current().levelBlock;
     const std::vector<std::uint8_t> otherBefore = bytesOf("other.ark");
 
+    shell().prompts.answer(dm::SaveChoice::Discard); // the edit stays in memory all the same
     load("other.ark", ScriptedLevelChooser::cancelled());
     EXPECT_EQ(current().archivePath, pathBefore);
     EXPECT_TRUE(current().directory == directoryBefore);
@@ -268,6 +269,7 @@ TEST_F(LevelWindows, ChangeLevelShowsTheStoredLevelAfterUnsavedEdits) {
 
     load("levels.ark", ScriptedLevelChooser::chosen(3));
     editTopLeftTile();
+    shell().prompts.answer(dm::SaveChoice::Discard);
     shell().chooser.answer(ScriptedLevelChooser::chosen(3));
     window().ChangeLevel1Click();
     EXPECT_EQ(shell().chooser.shown().back().preselectedLine, 3);

@@ -41,17 +41,27 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
 
     EXPECT_TRUE(shell.prompts.shown().empty());
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "File");
     EXPECT_EQ(
         menuItems(*menus[0]->menu()),
         (std::vector<std::string>{"Load File", "Reload [Ctrl+R] (disabled)", "Save [F4] (disabled)",
                                   "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
-    EXPECT_EQ(menus[1]->text(), "Level");
+    EXPECT_EQ(menus[1]->text(), "Edit");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
+              (std::vector<std::string>{
+                  "Undo [Ctrl+Z] (disabled)", "Redo [Ctrl+Shift+Z] (disabled)", "",
+                  "Delete Object [Ctrl+Del] (disabled)", "Copy Object [Ctrl+C] (disabled)",
+                  "Paste Object [Ctrl+V] (disabled)", "", "Object Flags (disabled)",
+                  "Mobile Object Extra Info (disabled)", "Object Special (Enchantments) (disabled)",
+                  "Triggers/Traps (disabled)", "Misc. Objects (Lock/Key/Book etc.) (disabled)"}));
+    EXPECT_EQ(menus[2]->text(), "Level");
+    EXPECT_EQ(menuItems(*menus[2]->menu()),
               (std::vector<std::string>{"Change Level [F2]", "Info"}));
-    EXPECT_EQ(menus[2]->text(), "Help");
-    EXPECT_EQ(menuItems(*menus[2]->menu()), std::vector<std::string>{"About"});
+    EXPECT_EQ(menus[3]->text(), "Help");
+    EXPECT_EQ(menuItems(*menus[3]->menu()), std::vector<std::string>{"About"});
+    EXPECT_EQ(window.windowTitle(), "Delvemark[*]");
+    EXPECT_FALSE(window.isWindowModified());
 
     QComboBox& owners = window.ComboBox2();
     ASSERT_EQ(owners.count(), 29);

@@ -35,6 +35,20 @@ TEST(UpdateStrings, DeletesEachListAndStartsTheToolForIt) {
               std::vector<std::string>{"Delvemark must be restarted for changes to take effect!"});
 }
 
+TEST(UpdateStrings, AnInstalledCopyRegeneratesTheListsWhereItReadsThem) {
+    const auto installation = dm::test::makeInstallation("update_installed");
+    const std::string settings = installation.programPath();
+    dm::ScriptedPrompts prompts;
+    dm::test::RecordingLauncher launcher;
+    dm::updateStrings("/p/strings.pak", {"/opt/dm/bin/", "/opt/dm/share/delvemark/", settings},
+                      prompts, launcher);
+
+    ASSERT_EQ(launcher.starts.size(), 4u);
+    EXPECT_EQ(launcher.starts[0].program, "/opt/dm/bin/lexipak");
+    EXPECT_EQ(launcher.starts[0].arguments[1], settings + "objects.lst");
+    EXPECT_FALSE(std::filesystem::exists(installation.program("objects.lst")));
+}
+
 TEST(UpdateStrings, ListsThatCannotBeDeletedAreReportedAndSkipped) {
     const auto installation = dm::test::makeInstallation("update_some");
     std::filesystem::remove(installation.program("spells.lst"));

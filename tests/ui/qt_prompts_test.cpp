@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,35 @@ TEST(QtPrompts, TextPromptReturnsTheTypedTextOrNothingOnCancel) {
 
     whenModalAppears([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
     EXPECT_EQ(prompts.askText("Save to Level Nr:", "Level nr:", "3"), std::nullopt);
+}
+
+TEST(QtPrompts, UnsavedChangesQuestionReturnsTheButtonPressed) {
+    dm::test::qtApplication();
+    dm::QtPrompts prompts(nullptr);
+    const std::vector<std::pair<QMessageBox::StandardButton, dm::SaveChoice>> answers{
+        {QMessageBox::Save, dm::SaveChoice::Save},
+        {QMessageBox::Discard, dm::SaveChoice::Discard},
+        {QMessageBox::Cancel, dm::SaveChoice::Cancel}};
+    for (const auto& [button, choice] : answers) {
+        whenModalAppears([button](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), "The level has unsaved changes.");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            QStringList captions;
+            for (QAbstractButton* shown : box->buttons())
+                captions << shown->text().remove('&');
+            captions.sort();
+            EXPECT_EQ(captions, QStringList({"Cancel", "Discard", "Save"}));
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+            box->button(button)->click();
+        });
+        EXPECT_EQ(prompts.askToSaveChanges("The level has unsaved changes."), choice);
+    }
+
+    // Escape and the close box are Cancel.
+    whenModalAppears([](QWidget& modal) { modal.close(); });
+    EXPECT_EQ(prompts.askToSaveChanges("The level has unsaved changes."), dm::SaveChoice::Cancel);
 }
 
 } // namespace

@@ -1,31 +1,29 @@
 #pragma once
-// The test side of the PNG writer: splits a file into its chunks and unpacks a zlib stream made of
-// stored deflate blocks, checking every length, checksum and header field on the way. Anything
-// malformed is reported as a GoogleTest failure.
+// The test side of the PNG writer: decodes a file with libpng, so tests compare pixels. A file
+// libpng cannot read is reported as a GoogleTest failure.
+
+#include "ui/rgb_surface.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace dm::test {
 
-struct PngChunk {
-    std::string type;
-    std::vector<std::uint8_t> data;
-};
-
 struct DecodedPng {
-    std::vector<PngChunk> chunks;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    // The inflated picture data: per row a filter byte, then red, green, blue per pixel.
-    std::vector<std::uint8_t> scanlines;
-    int storedBlocks = 0;
+    bool eightBitRgb = false;         // the file stores 8-bit RGB without alpha or palette
+    std::vector<std::uint8_t> pixels; // red, green, blue per pixel, row after row
+
+    Rgb pixel(int x, int y) const;
 };
 
-// Fails the running test (and returns what was read so far) on any fault of the file.
+// Fails the running test (and returns an empty picture) when libpng cannot decode the file.
 DecodedPng decodePng(const std::vector<std::uint8_t>& file);
 
-std::uint32_t readU32BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at);
+// Every pixel of the decoded file equals the picture's.
+::testing::AssertionResult samePixels(const DecodedPng& png, const RgbSurface& picture);
 
 } // namespace dm::test

@@ -1,5 +1,4 @@
 #include "png_reading.h"
-#include "view/png_checksums.h"
 #include "view/png_writer.h"
 
 #include "fixtures/level/test_directory.h"
@@ -7,67 +6,46 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string_view>
 
 namespace {
 
-std::vector<std::uint8_t> bytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
+std::vector<std::uint8_t> encoded(const dm::RgbSurface& picture) {
+    std::vector<std::uint8_t> file;
+    EXPECT_TRUE(dm::encodePng(picture, file).ok());
+    return file;
 }
 
-TEST(PngChecksums, MatchTheirPublishedCheckValues) {
-    EXPECT_EQ(dm::crc32(bytesOf("123456789")), 0xCBF43926u);
-    EXPECT_EQ(dm::crc32(bytesOf("IEND")), 0xAE426082u);
-    EXPECT_EQ(dm::crc32({}), 0u);
-    EXPECT_EQ(dm::adler32(bytesOf("Wikipedia")), 0x11E60398u);
-    EXPECT_EQ(dm::adler32({}), 1u);
-    // Long runs of 0xFF make both sums wrap their modulus many times.
-    EXPECT_EQ(dm::adler32(std::vector<std::uint8_t>(100000, 0xFF)), 0x149A302Cu);
-}
-
-// Filter byte 0, then red, green, blue per pixel, row after row.
-std::vector<std::uint8_t> expectedScanlines(const dm::RgbSurface& picture) {
-    std::vector<std::uint8_t> rows;
-    for (int y = 0; y < picture.height(); ++y) {
-        rows.push_back(0);
-        for (int x = 0; x < picture.width(); ++x) {
-            const dm::Rgb c = picture.pixel(x, y);
-            rows.insert(rows.end(), {c.red, c.green, c.blue});
-        }
-    }
-    return rows;
-}
-
-TEST(PngWriter, WritesATinyPictureAsSignatureHeaderStoredDataAndEnd) {
-    dm::RgbSurface picture(3, 2, {10, 20, 30});
-    picture.setPixel(0, 0, {255, 0, 0});
-    picture.setPixel(2, 1, {0, 0, 255});
-    const std::vector<std::uint8_t> file = dm::encodePng(picture);
-    const dm::test::DecodedPng png = dm::test::decodePng(file);
-    EXPECT_EQ(png.width, 3u);
-    EXPECT_EQ(png.height, 2u);
-    EXPECT_EQ(png.storedBlocks, 1);
-    EXPECT_EQ(png.scanlines, (std::vector<std::uint8_t>{0, 255, 0,  0,  10, 20, 30, 10, 20, 30, //
-                                                        0, 10,  20, 30, 10, 20, 30, 0,  0,  255}));
-    // The smallest possible stream: signature, three chunks, one block.
-    EXPECT_EQ(file.size(), 8u + (12 + 13) + (12 + 2 + 5 + 20 + 4) + 12);
-}
-
-TEST(PngWriter, SplitsLargePicturesIntoStoredBlocksOfAtMost65535Bytes) {
-    // 120 rows of 1 + 600 bytes: 72120 bytes, one full block and the rest.
-    dm::RgbSurface picture(200, 120);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 200; ++x)
+dm::RgbSurface gradient(int width, int height) {
+    dm::RgbSurface picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             picture.setPixel(x, y,
                              {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                               static_cast<std::uint8_t>(x ^ y)});
-    const std::vector<std::uint8_t> file = dm::encodePng(picture);
-    const dm::test::DecodedPng png = dm::test::decodePng(file);
-    EXPECT_EQ(png.width, 200u);
-    EXPECT_EQ(png.height, 120u);
-    EXPECT_EQ(png.storedBlocks, 2);
-    EXPECT_EQ(png.scanlines, expectedScanlines(picture));
-    EXPECT_EQ(file, dm::encodePng(picture)) << "the same picture gives the same bytes";
+    return picture;
+}
+
+TEST(PngWriter, DecodesToTheSamePixelsAs8BitRgb) {
+    dm::RgbSurface tiny(3, 2, {10, 20, 30});
+    tiny.setPixel(0, 0, {255, 0, 0});
+    tiny.setPixel(2, 1, {0, 0, 255});
+    for (const dm::RgbSurface& picture :
+         {tiny, dm::RgbSurface(1, 1, {1, 2, 3}), gradient(300, 257)}) {
+        const dm::test::DecodedPng png = dm::test::decodePng(encoded(picture));
+        EXPECT_TRUE(png.eightBitRgb);
+        EXPECT_TRUE(dm::test::samePixels(png, picture));
+    }
+    EXPECT_EQ(encoded(gradient(300, 257)), encoded(gradient(300, 257)))
+        << "the same picture gives the same bytes";
+}
+
+TEST(PngWriter, CompressesFlatAreas) {
+    // Stored uncompressed, 768 × 768 RGB pixels take 1.7 MB.
+    dm::RgbSurface picture(768, 768, {15, 240, 0});
+    picture.fillRect(100, 100, 400, 300, {0, 0, 0});
+    const std::vector<std::uint8_t> file = encoded(picture);
+    EXPECT_LT(file.size(), 10'000u);
+    EXPECT_TRUE(dm::test::samePixels(dm::test::decodePng(file), picture));
 }
 
 TEST(PngWriter, WritesTheFileOrNamesItAndTheReason) {
@@ -75,7 +53,7 @@ TEST(PngWriter, WritesTheFileOrNamesItAndTheReason) {
     const dm::RgbSurface picture(4, 4, {1, 2, 3});
     const std::string path = (directory / "map.png").string();
     ASSERT_TRUE(dm::writePng(path, picture).ok());
-    EXPECT_EQ(dm::fixtures::readFileBytes(path), dm::encodePng(picture));
+    EXPECT_EQ(dm::fixtures::readFileBytes(path), encoded(picture));
 
     const std::string missing = (directory / "no such folder" / "map.png").string();
     const dm::Status failed = dm::writePng(missing, picture);
@@ -85,8 +63,8 @@ TEST(PngWriter, WritesTheFileOrNamesItAndTheReason) {
         << failed.message();
 
     const dm::Status empty = dm::writePng(path, dm::RgbSurface{});
-    EXPECT_FALSE(empty.ok());
-    EXPECT_EQ(dm::fixtures::readFileBytes(path), dm::encodePng(picture)) << "file kept";
+    EXPECT_EQ(empty.message(), "Cannot write \"" + path + "\": the picture is empty");
+    EXPECT_EQ(dm::fixtures::readFileBytes(path), encoded(picture)) << "file kept";
     std::filesystem::remove_all(directory);
 }
 

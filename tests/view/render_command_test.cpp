@@ -48,12 +48,6 @@ class RenderCommand : public testing::Test {
     std::string output_;
 };
 
-// The pixel (x, y) of a decoded picture from its filter-0 scanlines.
-Rgb pixelOf(const dm::test::DecodedPng& png, int x, int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * (1 + 3 * png.width) + 1 + 3 * x;
-    return {png.scanlines[at], png.scanlines[at + 1], png.scanlines[at + 2]};
-}
-
 TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
     dm::fixtures::LevelBuilder builder;
     builder.fillTiles(1, 1, 62, 62, 1, 3);
@@ -75,20 +69,17 @@ TEST_F(RenderCommand, DrawsTheWholeLevelWithMarkersAndWithoutSelection) {
     ASSERT_EQ(png.width, 768u);
     ASSERT_EQ(png.height, 768u);
     // Tile (x, y) lies at column x, row 63 − y.
-    EXPECT_EQ(pixelOf(png, 5, 762), (Rgb{15, 240, 0}));        // (0, 0)
-    EXPECT_EQ(pixelOf(png, 762, 5), (Rgb{0, 0, 15}));          // (63, 63)
-    EXPECT_EQ(pixelOf(png, 12, 5), kBlack);                    // (1, 63): solid, black walls
-    EXPECT_EQ(pixelOf(png, 120 + 11, 516), (Rgb{15, 128, 0})); // (10, 20): open half
-    EXPECT_EQ(pixelOf(png, 120, 516 + 11), kBlack);            // and its closed half
+    EXPECT_EQ(png.pixel(5, 762), (Rgb{15, 240, 0}));        // (0, 0)
+    EXPECT_EQ(png.pixel(762, 5), (Rgb{0, 0, 15}));          // (63, 63)
+    EXPECT_EQ(png.pixel(12, 5), kBlack);                    // (1, 63): solid, black walls
+    EXPECT_EQ(png.pixel(120 + 11, 516), (Rgb{15, 128, 0})); // (10, 20): open half
+    EXPECT_EQ(png.pixel(120, 516 + 11), kBlack);            // and its closed half
     // The object on (40, 50) shows its marker; no tile carries a selection ring.
-    EXPECT_EQ(pixelOf(png, 480 + 5, 156 + 5), (Rgb{255, 0, 0}));
-    EXPECT_EQ(pixelOf(png, 480, 156), (Rgb{15, 48, 0}));
+    EXPECT_EQ(png.pixel(480 + 5, 156 + 5), (Rgb{255, 0, 0}));
+    EXPECT_EQ(png.pixel(480, 156), (Rgb{15, 48, 0}));
 
     // The whole picture is the level drawn by the map's rules.
-    const dm::RgbSurface expected = dm::renderWholeLevel(builder.level());
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 768; ++x)
-            ASSERT_EQ(pixelOf(png, x, y), expected.pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(dm::test::samePixels(png, dm::renderWholeLevel(builder.level())));
 }
 
 TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
@@ -96,9 +87,8 @@ TEST_F(RenderCommand, RendersAnEmptySlotAsANewLevel) {
     const CommandRun run = render({archive_, "3", output_});
     ASSERT_EQ(run.status, 0) << run.err;
     const dm::test::DecodedPng png = dm::test::decodePng(dm::fixtures::readFileBytes(output_));
-    ASSERT_EQ(png.scanlines.size(), 768u * (1 + 3 * 768));
-    for (std::size_t i = 0; i < png.scanlines.size(); ++i)
-        ASSERT_EQ(png.scanlines[i], 0) << i; // every tile solid and black
+    // Every tile solid and black.
+    EXPECT_TRUE(dm::test::samePixels(png, dm::RgbSurface(768, 768, kBlack)));
 }
 
 TEST_F(RenderCommand, RefusesBadArgumentsArchivesLevelsAndOutputs) {

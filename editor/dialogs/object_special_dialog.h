@@ -1,0 +1,49 @@
+#pragma once
+// The Object Special dialog: a static object's enchantment, chosen as a class and a name of that
+// class. Created once with the main window, which takes no input while the dialog is open; each
+// opening decodes the record afresh, and the class list keeps its line when nothing is recognised.
+
+#include "object_special_choice.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace dm {
+
+class TForm5 : public QDialog {
+  public:
+    // `names` holds the spell names the classes list.
+    TForm5(const NameLists& names, QWidget& mainWindow);
+
+    // Shows the dialog for static object `index` of `level` (ObjectSpecial1Click).
+    void openFor(LevelBlock& level, ObjectIndex index);
+
+    void FormActivate();
+    void ComboBox1Change();
+    void OKClick();
+    void Button1Click(); // Cancel
+
+    QComboBox& ComboBox1() { return *comboBox1_; } // the class
+    QListWidget& ListBox1() { return *listBox1_; } // the names of the class
+    QPushButton& OK() { return *ok_; }
+    QPushButton& Button1() { return *button1_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void fillNames(int classLine);
+
+    const NameLists& names_;
+    LevelBlock* level_ = nullptr;
+    ObjectIndex index_ = 0;
+    QComboBox* comboBox1_;
+    QListWidget* listBox1_;
+    QPushButton* ok_;
+    QPushButton* button1_;
+};
+
+} // namespace dm

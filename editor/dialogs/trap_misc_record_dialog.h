@@ -1,0 +1,48 @@
+#pragma once
+// What the Triggers/Traps and Misc. Objects dialogs share: each is created once, hidden, and
+// opened on one object record of the level, which it reads at every opening and edits at OK;
+// the main window takes no input while it is shown.
+
+#include "common/prompts.h"
+#include "level/level_block.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <span>
+#include <string>
+
+class QComboBox;
+
+namespace dm {
+
+class ObjectRecordDialog : public QDialog {
+  public:
+    // The menu command: shows the dialog on record `index` of `level`, the object selected in the
+    // tile object tree. An index beyond the records shows nothing.
+    void openFor(LevelBlock& level, ObjectIndex index);
+
+    virtual void FormActivate() = 0;
+
+  protected:
+    ObjectRecordDialog(const QString& caption, Prompts& prompts, QWidget& mainWindow);
+
+    void showEvent(QShowEvent* event) override;
+
+    bool hasRecord() const { return level_ != nullptr; }
+    std::span<std::uint8_t> record() { return level_->objectRecord(index_); }
+
+    // OK after a store: a text that was refused is reported and the dialog stays open;
+    // otherwise it closes.
+    void closeUnlessRefused(const std::optional<std::string>& refusedText);
+
+    // The selected line of a list; none when no line is selected.
+    static std::optional<int> chosenLine(const QComboBox& list);
+
+  private:
+    Prompts& prompts_;
+    LevelBlock* level_ = nullptr;
+    ObjectIndex index_ = 0;
+};
+
+} // namespace dm

@@ -1,0 +1,76 @@
+#include "history_commands.h"
+
+#include "ui/text_conversion.h"
+#include "unsaved_guard.h"
+#include "window_title.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace dm {
+
+HistoryCommands::HistoryCommands(CurrentLevel& level, Prompts& prompts, QWidget& window,
+                                 std::function<void()> levelReplaced)
+    : QObject(&window), level_(level), prompts_(prompts), window_(window),
+      levelReplaced_(std::move(levelReplaced)),
+      undo1_(new QAction(QStringLiteral("Undo"), &window)),
+      redo1_(new QAction(QStringLiteral("Redo"), &window)) {
+    undo1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo1_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(undo1_, &QAction::triggered, this, [this] { Undo1Click(); });
+    connect(redo1_, &QAction::triggered, this, [this] { Redo1Click(); });
+    showState();
+}
+
+void HistoryCommands::addTo(QMenu& menu) {
+    menu.addAction(undo1_);
+    menu.addAction(redo1_);
+}
+
+void HistoryCommands::levelEdited(const std::optional<MergeKey>& key) {
+    history_.record(level_, key);
+    showState();
+}
+
+void HistoryCommands::workflowDone(bool levelOpened) {
+    if (levelOpened)
+        history_.restart(level_);
+    showState();
+}
+
+void HistoryCommands::levelSaved() {
+    history_.markSaved(level_);
+    showState();
+}
+
+bool HistoryCommands::mayDropLevel() {
+    const bool goOn = dm::mayDropLevel(level_, history_, prompts_);
+    showState();
+    return goOn;
+}
+
+void HistoryCommands::Undo1Click() {
+    if (history_.undo(level_))
+        levelReplaced_();
+    showState();
+}
+
+void HistoryCommands::Redo1Click() {
+    if (history_.redo(level_))
+        levelReplaced_();
+    showState();
+}
+
+void HistoryCommands::showState() {
+    undo1_->setEnabled(history_.canUndo());
+    redo1_->setEnabled(history_.canRedo());
+    // "[*]" marks where the modified mark goes; a "[*]" in a file name is doubled to stay text.
+    QString title = fromLocalText(windowTitle(level_));
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window_.setWindowTitle(title + QStringLiteral("[*]"));
+    window_.setWindowModified(history_.modified(level_));
+}
+
+} // namespace dm

@@ -1,0 +1,96 @@
+#include "property_dialog_host.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace dm {
+namespace {
+
+using test::PropertyDialogHost;
+
+constexpr ObjectIndex kMobile = 12;
+constexpr ObjectIndex kStatic = 600;
+
+TEST(FlagsDialog, ShowsTheSevenRowsAndHidesMagicObject) {
+    PropertyDialogHost host;
+    LevelBlock level;
+    TForm3& dialog = *host.flags;
+    dialog.openFor(level, kStatic);
+    EXPECT_EQ(dialog.windowTitle(), "Flags");
+    EXPECT_FALSE(host.mainWindow.isEnabled());
+    for (int number = 1; number <= 8; ++number)
+        EXPECT_EQ(dialog.CheckBox(number).isVisible(), number != 6) << number;
+    EXPECT_EQ(dialog.Label7().text(), "Magic Object:");
+    EXPECT_FALSE(dialog.Label7().isVisible());
+    EXPECT_EQ(dialog.Button1().text(), "OK");
+    EXPECT_EQ(dialog.Button2().text(), "Cancel");
+    dialog.Button2().click();
+}
+
+// A check box changes its own bit at the object's own record: byte 1 of a mobile's 27 bytes, and
+// nothing else; the next opening reads the record afresh.
+TEST(FlagsDialog, OkStoresTheBoxesIntoTheSelectedRecord) {
+    PropertyDialogHost host;
+    TForm3& dialog = *host.flags;
+    for (const ObjectIndex index : {kMobile, kStatic}) {
+        SCOPED_TRACE(index);
+        LevelBlock level;
+        level.bytes().fill(0x01);
+        LevelBlock expected = level;
+        expected.objectRecord(index)[1] = 0x01 | 0x02 | 0x40;
+
+        dialog.openFor(level, index);
+        EXPECT_FALSE(dialog.CheckBox(1).isChecked());
+        dialog.CheckBox(1).click();
+        dialog.CheckBox(4).click();
+        dialog.Button1().click();
+        EXPECT_EQ(level, expected);
+        EXPECT_TRUE(host.mainWindow.isEnabled());
+
+        dialog.openFor(level, index);
+        EXPECT_TRUE(dialog.CheckBox(1).isChecked());
+        EXPECT_TRUE(dialog.CheckBox(4).isChecked());
+        EXPECT_FALSE(dialog.CheckBox(3).isChecked());
+        dialog.Button2().click();
+    }
+}
+
+// The hidden box takes input only while "Quantity Flag:" and "Enchanted:" are both checked, and
+// its bit goes back as it was read whether the box is enabled or not.
+TEST(FlagsDialog, MagicObjectFollowsQuantityAndEnchanted) {
+    PropertyDialogHost host;
+    TForm3& dialog = *host.flags;
+    struct Case {
+        std::uint8_t byte1;
+        bool enabledOnOpening;
+        int boxToClear; // 0: none
+    };
+    const Case cases[] = {
+        {0x90, true, 0}, {0x90, true, 5}, {0x91, true, 8}, {0x80, false, 0}, {0x10, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int{c.byte1} << " clear " << c.boxToClear);
+        LevelBlock level;
+        level.objectRecord(kStatic)[1] = c.byte1;
+        level.objectRecord(kStatic)[7] = 0x85;
+        dialog.openFor(level, kStatic);
+        EXPECT_TRUE(dialog.CheckBox(6).isChecked());
+        EXPECT_EQ(dialog.CheckBox(6).isEnabled(), c.enabledOnOpening);
+        if (c.boxToClear != 0) {
+            dialog.CheckBox(c.boxToClear).click();
+            EXPECT_FALSE(dialog.CheckBox(6).isEnabled());
+            EXPECT_TRUE(dialog.CheckBox(6).isChecked());
+            dialog.CheckBox(c.boxToClear).click();
+            EXPECT_TRUE(dialog.CheckBox(6).isEnabled());
+            dialog.CheckBox(c.boxToClear).click();
+        }
+        dialog.Button1().click();
+        EXPECT_EQ(level.objectRecord(kStatic)[7], 0x85);
+        const std::uint8_t cleared = c.boxToClear == 5 ? 0x80 : c.boxToClear == 8 ? 0x10 : 0;
+        EXPECT_EQ(level.objectRecord(kStatic)[1], c.byte1 & ~cleared);
+    }
+}
+
+} // namespace
+} // namespace dm

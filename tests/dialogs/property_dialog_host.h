@@ -1,0 +1,44 @@
+#pragma once
+// A shown main window with the Flags, Mobile Extra Info and Object Special dialogs over it, the
+// user's messages scripted, and numbered names: spell i is "Spell i", creature name i is
+// "Creature i" except the empty entry 21 (creature list line 5).
+
+#include "common/scripted_prompts.h"
+#include "dialogs/flags_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
+#include "qt_test_application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <string>
+
+namespace dm::test {
+
+inline NameLists numberedNames() {
+    NameLists names;
+    for (std::size_t i = 0; i < NameLists::NameCount; ++i) {
+        names.SpellNames[i] = "Spell " + std::to_string(i);
+        names.NpcNames[i] = "Creature " + std::to_string(i);
+    }
+    names.NpcNames[21].clear();
+    return names;
+}
+
+struct PropertyDialogHost {
+    QApplication& application = qtApplication();
+    ScriptedPrompts prompts;
+    NameLists names = numberedNames();
+    QWidget mainWindow;
+    TForm3* flags = new TForm3(mainWindow);
+    TForm4* mobileInfo = new TForm4(names, prompts, mainWindow);
+    TForm5* objectSpecial = new TForm5(names, mainWindow);
+
+    PropertyDialogHost() {
+        mainWindow.resize(300, 200);
+        mainWindow.show();
+    }
+};
+
+} // namespace dm::test

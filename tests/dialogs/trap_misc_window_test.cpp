@@ -1,0 +1,137 @@
+// Triggers/Traps and Misc. Objects from the main window's Edit menu, on objects of the demo's
+// showcase level selected in the tile object tree; the edits are saved and read back.
+
+#include "archive/archive_writer.h"
+#include "levels/demo_levels.h"
+#include "objects/object_panel.h"
+#include "objects/object_tree_view.h"
+#include "texts/demo_names.h"
+#include "trap_misc_dialog_host.h"
+#include "view/side_panel.h"
+#include "window_shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::ObjectRecord;
+
+// A left mouse button pressed at a position of the widget, with the test's own mouse.
+void press(QWidget& widget, QPoint at) {
+    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic,
+                                QInputDevice::Capability::Position, 1, 3);
+    QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier, &mouse);
+    QApplication::sendEvent(&widget, &event);
+}
+
+class TrapMiscWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        installation = dm::test::installationWithPictures("trap_misc_window");
+        dm::test::writeText(installation.program("objects.lst"),
+                            dm::test::nameListText(4, dm::demo::objectNames()));
+        archive = (installation.programDirectory.parent_path() / "showcase.ark").string();
+        const dm::demo::DemoLevel showcase = dm::demo::showcaseLevel();
+        dm::ArchiveWriter(320)
+            .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
+            .writeTo(archive);
+        shell = std::make_unique<dm::test::Shell>(installation);
+        shell->prompts.answer(archive);
+        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(0));
+        window().Load1Click();
+        window().show();
+        window().sidePanel().ComboBox1().setCurrentIndex(
+            static_cast<int>(dm::EditingMode::Objects));
+    }
+
+    dm::TForm1& window() { return *shell->window; }
+    QAction& command(const QString& caption) {
+        for (QAction* action : window().EditMenu().actions())
+            if (action->text() == caption)
+                return *action;
+        throw std::runtime_error("no Edit menu command " + caption.toStdString());
+    }
+    QAction& triggersTraps() { return command(QStringLiteral("Triggers/Traps")); }
+    QAction& miscObjects() { return command(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)")); }
+    dm::LevelBlock& level() { return window().session().Level->levelBlock; }
+
+    // Clicks tile (x, y) of the map and selects the tree's node whose label names `name`.
+    dm::ObjectIndex select(int x, int y, const std::string& name) {
+        press(window().clientArea(), {200 + 12 * x + 6, 6 + 12 * (63 - y) + 6});
+        dm::ObjectTreeView& tree = window().objectPanel().TreeView1();
+        for (std::size_t p = 0; QTreeWidgetItem* item = tree.itemAtPosition(p); ++p)
+            if (item->text(0).endsWith(QString::fromStdString("   " + name))) {
+                tree.setCurrentItem(item);
+                return *window().objectPanel().tree().selectedObjectIndex();
+            }
+        ADD_FAILURE() << "no " << name << " on tile " << x << ", " << y;
+        return 0;
+    }
+
+    dm::test::Installation installation;
+    std::string archive;
+    std::unique_ptr<dm::test::Shell> shell;
+};
+
+TEST_F(TrapMiscWindow, TheCommandsComeOnForAStaticObjectAndGoOffAtTheNextMapClick) {
+    EXPECT_FALSE(triggersTraps().isEnabled());
+    select(10, 7, "human guard");
+    EXPECT_FALSE(triggersTraps().isEnabled());
+    EXPECT_FALSE(miscObjects().isEnabled());
+    select(34, 7, "damage trap");
+    EXPECT_TRUE(triggersTraps().isEnabled());
+    EXPECT_TRUE(miscObjects().isEnabled());
+    press(window().clientArea(), {200 + 6, 6 + 6});
+    EXPECT_FALSE(triggersTraps().isEnabled());
+    EXPECT_FALSE(miscObjects().isEnabled());
+}
+
+TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
+    const dm::ObjectIndex trap = select(34, 7, "damage trap");
+    triggersTraps().trigger();
+    dm::TForm9& traps = window().Form9();
+    ASSERT_TRUE(traps.isVisible());
+    EXPECT_FALSE(window().isEnabled());
+    EXPECT_EQ(traps.Edit(1).text(), "12");
+    traps.ComboBox1().setCurrentIndex(16);
+    traps.Edit(1).setText("600");
+    traps.Button1().click();
+    EXPECT_TRUE(window().isEnabled());
+
+    const dm::ObjectIndex skull = select(25, 6, "skull");
+    miscObjects().trigger();
+    dm::TForm12& misc = window().Form12();
+    ASSERT_TRUE(misc.isVisible());
+    EXPECT_FALSE(window().isEnabled());
+    EXPECT_EQ(misc.ComboBox2().currentText(), "goblin");
+    misc.ComboBox1().setCurrentIndex(5); // "Book"
+    misc.Edit(1).setText("7");
+    misc.Button1().click();
+    EXPECT_TRUE(window().isEnabled());
+
+    window().Save1Click();
+    ASSERT_TRUE(shell->prompts.messages().empty());
+    const auto saved = dm::test::readArchiveLevel(archive);
+    EXPECT_EQ(saved->levelBlock, level());
+    const dm::LevelBlock& back = saved->levelBlock;
+    EXPECT_EQ(back.object(trap, ObjectRecord::ItemId), 400u);
+    EXPECT_EQ(back.objectRecord(trap)[1], 0x61);
+    EXPECT_EQ(back.object(trap, ObjectRecord::Quality) * 32 +
+                  back.object(trap, ObjectRecord::Owner),
+              88u);
+    EXPECT_EQ(back.object(skull, ObjectRecord::ItemId), 304u);
+    EXPECT_EQ(back.objectRecord(skull)[1], 0x81);
+    EXPECT_EQ(back.object(skull, ObjectRecord::QuantityOrLink), 519u);
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// The Objects mode in the main window on the demo's showcase level, driven by mouse clicks on the
+// map, the tree and the buttons: select, create, delete, copy and paste objects, save, reload and
+// find the same tree.
+
+#include "archive/archive_writer.h"
+#include "levels/demo_levels.h"
+#include "objects/object_panel.h"
+#include "objects/object_tree_view.h"
+#include "objects/tree_building.h"
+#include "texts/demo_names.h"
+#include "view/side_panel.h"
+#include "window_shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::ObjectRecord;
+using dm::TileWord;
+
+// A left click at a position of the widget, as the window system delivers it, with the test's own
+// mouse (the toolkit's shared one would outlive the test application).
+void click(QWidget& widget, QPoint at) {
+    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic,
+                                QInputDevice::Capability::Position, 1, 3);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier,
+                          &mouse);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+
+void click(QWidget& widget) {
+    click(widget, widget.rect().center());
+}
+
+// The chest of the entrance hall (12, 11): a coin, an enchanted potion and a sack with a ring and a
+// ruby. The guard at (10, 7) carries a key.
+constexpr dm::Point kChestTile{12, 11};
+constexpr dm::Point kGuardTile{10, 7};
+
+class ObjectsWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        installation = dm::test::installationWithPictures("objects_window");
+        dm::test::writeText(installation.program("objects.lst"),
+                            dm::test::nameListText(4, dm::demo::objectNames()));
+        dm::test::writeText(installation.program("spells.lst"),
+                            dm::test::nameListText(6, dm::demo::spellNames()));
+        archive = (installation.programDirectory.parent_path() / "objects.ark").string();
+        const dm::demo::DemoLevel showcase = dm::demo::showcaseLevel();
+        const dm::demo::DemoLevel cavern = dm::demo::cavernLevel();
+        dm::ArchiveWriter(320)
+            .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
+            .setLevel(1, cavern.level.bytes(), cavern.textureMap.bytes())
+            .writeTo(archive);
+        shell = std::make_unique<dm::test::Shell>(installation);
+        shell->prompts.answer(archive);
+        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(0));
+        window().Load1Click();
+        window().show();
+        window().sidePanel().ComboBox1().setCurrentIndex(
+            static_cast<int>(dm::EditingMode::Objects));
+    }
+
+    dm::TForm1& window() { return *shell->window; }
+    dm::ObjectPanel& objects() { return window().objectPanel(); }
+    dm::ObjectTreeView& treeView() { return objects().TreeView1(); }
+    dm::LevelBlock& level() { return window().session().Level->levelBlock; }
+
+    void clickTile(dm::Point tile) {
+        click(window().clientArea(), {200 + 12 * tile.x + 6, 6 + 12 * (63 - tile.y) + 6});
+    }
+    void clickNode(std::size_t position) {
+        QTreeWidgetItem* item = treeView().itemAtPosition(position);
+        ASSERT_NE(item, nullptr) << position;
+        click(*treeView().viewport(), treeView().visualItemRect(item).center());
+    }
+    // The labels the tree view shows, in depth-first order, indented by depth.
+    std::vector<std::string> shownLabels() {
+        std::vector<std::string> labels;
+        for (std::size_t p = 0; QTreeWidgetItem* item = treeView().itemAtPosition(p); ++p) {
+            int depth = 0;
+            for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+                ++depth;
+            labels.push_back(std::string(2 * static_cast<std::size_t>(depth), ' ') +
+                             item->text(0).toStdString());
+        }
+        return labels;
+    }
+    std::vector<std::string> labelsBuiltFromLevel(dm::Point tile) {
+        dm::ObjectTree tree;
+        const auto first =
+            static_cast<dm::ObjectIndex>(level().tile(tile.x, tile.y, TileWord::FirstObject));
+        dm::buildObjectTree(tree, level(), window().session().Names, tile, first);
+        std::vector<std::string> labels;
+        for (const dm::TreeNode& node : tree.nodes())
+            labels.push_back(std::string(2 * static_cast<std::size_t>(node.depth), ' ') +
+                             node.label);
+        return labels;
+    }
+
+    dm::test::Installation installation;
+    std::string archive;
+    std::unique_ptr<dm::test::Shell> shell;
+};
+
+TEST_F(ObjectsWindow, AClickedTileShowsItsTreeAndASelectedNodeItsFields) {
+    clickTile(kChestTile);
+    const std::vector<std::string> labels = shownLabels();
+    ASSERT_EQ(labels.size(), 6u);
+    EXPECT_NE(labels[0].find("   wooden chest"), std::string::npos) << labels[0];
+    EXPECT_EQ(labels[4].substr(0, 4), "    "); // the ring lies two levels deep, in the sack
+    EXPECT_FALSE(objects().Edit4().isEnabled());
+    EXPECT_FALSE(objects().DeleteObject1().isEnabled());
+
+    clickNode(2); // the potion
+    EXPECT_TRUE(objects().Edit4().isEnabled());
+    EXPECT_TRUE(objects().DeleteObject1().isEnabled() && objects().CopyObject1().isEnabled());
+    const dm::ObjectIndex potion = *objects().tree().selectedObjectIndex();
+    EXPECT_EQ(objects().Edit5().text().toUInt(),
+              level().object(potion, ObjectRecord::QuantityOrLink));
+    EXPECT_NE(objects().Label8().text().indexOf(QStringLiteral("red potion of ")), -1)
+        << objects().Label8().text().toStdString();
+
+    objects().Edit4().setText(QStringLiteral("70"));
+    EXPECT_EQ(level().object(potion, ObjectRecord::Owner), 6u);
+    EXPECT_EQ(window().ComboBox2().currentIndex(), -1);
+    window().ComboBox2().setCurrentIndex(3);
+    Q_EMIT window().ComboBox2().activated(3);
+    EXPECT_EQ(objects().Edit4().text(), "3");
+    EXPECT_EQ(level().object(potion, ObjectRecord::Owner), 3u);
+
+    // A link typed into the box changes the level, not the tree, until the tile is clicked again.
+    objects().Edit6().setText(QStringLiteral("0"));
+    EXPECT_EQ(shownLabels(), labels);
+    clickTile(kChestTile);
+    EXPECT_EQ(shownLabels().size(), 3u); // the sack behind the potion is cut off
+}
+
+TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterAReload) {
+    clickTile(kGuardTile);
+    clickNode(0); // the guard
+    objects().CopyObject1().trigger();
+    clickTile(kChestTile);
+    EXPECT_TRUE(objects().PasteObject1().isEnabled());
+    EXPECT_FALSE(objects().CopyObject1().isEnabled());
+
+    click(objects().Button2()); // a static object heads the tile's chain
+    clickNode(1);               // the chest
+    objects().CheckBox3().setChecked(true);
+    click(objects().Button4());         // a mobile inside the chest
+    objects().PasteObject1().trigger(); // the guard's copy, inside the chest too
+    clickNode(6);                       // the sack
+    objects().DeleteObject1().trigger();
+
+    const std::vector<std::string> shown = shownLabels();
+    ASSERT_EQ(shown.size(), 6u); // the sack went with its ring and ruby
+    EXPECT_EQ(shown[0].substr(shown[0].find(' ')), "    New Object");
+    EXPECT_NE(shown[2].find("    Paste Object"), std::string::npos);
+    EXPECT_NE(shown[3].find("    New Mobile Object"), std::string::npos);
+    EXPECT_TRUE(shell->prompts.messages().empty()) << shell->prompts.messages().front();
+
+    // Rebuilt, the pasted copy of the guard also shows the key it shares with the guard.
+    const std::vector<std::string> expected = labelsBuiltFromLevel(kChestTile);
+    ASSERT_EQ(expected.size(), shown.size() + 1);
+    window().Save1Click();
+    window().Reload1Click();
+    EXPECT_TRUE(shownLabels().empty()); // a reload clears the tree
+    clickTile(kChestTile);
+    EXPECT_EQ(shownLabels(), expected);
+    const dm::ObjectIndex pasted = objects().tree().objectAt(2);
+    EXPECT_EQ(level().object(pasted, ObjectRecord::NpcHomeX), unsigned{kChestTile.x});
+}
+
+TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
+    std::vector<dm::ObjectIndex> opened;
+    const auto record = [&](dm::LevelBlock& block, dm::ObjectIndex index) {
+        EXPECT_EQ(&block, &level());
+        opened.push_back(index);
+    };
+    QAction& mobileOnly =
+        objects().addPropertyCommand("Mobile", dm::ObjectScope::MobileOnly, record);
+    QAction& staticOnly =
+        objects().addPropertyCommand("Static", dm::ObjectScope::StaticOnly, record);
+    QAction& any = objects().addPropertyCommand("Any", dm::ObjectScope::AnyObject, record);
+    clickTile(kGuardTile);
+    clickNode(0); // the guard
+    EXPECT_TRUE(mobileOnly.isEnabled() && any.isEnabled());
+    EXPECT_FALSE(staticOnly.isEnabled());
+    clickNode(1); // its key: the mobile command stays on
+    EXPECT_TRUE(mobileOnly.isEnabled() && staticOnly.isEnabled());
+    staticOnly.trigger();
+    EXPECT_EQ(opened, std::vector<dm::ObjectIndex>{objects().tree().objectAt(1)});
+
+    clickTile(kGuardTile);
+    EXPECT_FALSE(mobileOnly.isEnabled() || staticOnly.isEnabled() || any.isEnabled());
+    clickNode(0);
+    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    EXPECT_FALSE(mobileOnly.isEnabled() || any.isEnabled() ||
+                 objects().DeleteObject1().isEnabled());
+}
+
+TEST_F(ObjectsWindow, TheShortcutsCopyPasteAndDeleteFromTheTree) {
+    window().activateWindow();
+    QApplication::setActiveWindow(&window());
+    clickTile(kChestTile);
+    clickNode(1); // the coin
+    QTest::keyClick(&treeView(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(objects().copyBuffer().holdsObject());
+    clickTile(kChestTile);
+    QTest::keyClick(&treeView(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shownLabels().size(), 7u);
+    clickNode(0);
+    QTest::keyClick(&treeView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(shownLabels().size(), 6u);
+}
+
+TEST_F(ObjectsWindow, TheCopyBufferOutlivesALevelChange) {
+    clickTile(kGuardTile);
+    clickNode(0);
+    objects().CopyObject1().trigger();
+    const auto whoAmI =
+        level().object(*objects().tree().selectedObjectIndex(), ObjectRecord::NpcWhoAmI);
+    shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(1));
+    window().ChangeLevel1Click();
+    ASSERT_EQ(window().session().Level->levelNumber, 1);
+    EXPECT_TRUE(shownLabels().empty());
+    clickTile({20, 20});
+    ASSERT_TRUE(objects().PasteObject1().isEnabled());
+    objects().PasteObject1().trigger();
+    const auto pasted = static_cast<dm::ObjectIndex>(level().tile(20, 20, TileWord::FirstObject));
+    ASSERT_GT(pasted, 0);
+    EXPECT_LT(pasted, 256);
+    EXPECT_EQ(level().object(pasted, ObjectRecord::NpcWhoAmI), whoAmI);
+    EXPECT_EQ(level().object(pasted, ObjectRecord::NpcHomeX), 20u);
+}
+
+TEST_F(ObjectsWindow, ANewObjectWithNoFreeRecordLeftIsRefusedWithAMessage) {
+    clickTile(kChestTile);
+    level().setCounter(dm::LevelCounters::StaticFreeTop, dm::kEmptyFreeTop);
+    const std::vector<std::string> before = shownLabels();
+    click(objects().Button2());
+    EXPECT_EQ(shell->prompts.messages(),
+              std::vector<std::string>{dm::noFreeObjectMessage(dm::ObjectKind::Static)});
+    EXPECT_EQ(shownLabels(), before);
+}
+
+TEST_F(ObjectsWindow, AClickOnAnotherTileOutsideTheObjectsModeEmptiesTheTree) {
+    clickTile(kChestTile);
+    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    clickTile(kGuardTile);
+    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
+    EXPECT_TRUE(shownLabels().empty());
+    const auto guard = level().tile(kGuardTile.x, kGuardTile.y, TileWord::FirstObject);
+    click(objects().Button2()); // lands on the guard's tile, where the tree belongs
+    EXPECT_EQ(level().object(static_cast<dm::ObjectIndex>(
+                                 level().tile(kGuardTile.x, kGuardTile.y, TileWord::FirstObject)),
+                             ObjectRecord::Next),
+              guard);
+}
+
+} // namespace

@@ -1,0 +1,362 @@
+// Undo, Redo, the title and the unsaved-changes question in the main window, driven by real key
+// presses and mouse clicks: edits are taken back and brought again, saved, and found in the file.
+
+#include "archive/archive_writer.h"
+#include "archive/read_archive_directory.h"
+#include "dialogs/flags_dialog.h"
+#include "dialogs/misc_dialog.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "dialogs/object_special_dialog.h"
+#include "dialogs/trap_dialog.h"
+#include "fixtures/level/level_builder.h"
+#include "fixtures/level/write_failure.h"
+#include "history/history_commands.h"
+#include "objects/object_panel.h"
+#include "objects/object_tree_view.h"
+#include "view/side_panel.h"
+#include "window_shell.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using dm::EditingMode;
+using dm::TileWord;
+
+// An archive whose level 2 is open floor at height 1 with one static object on tile (10, 10), and
+// the window with that level open, shown and active (shortcuts reach only the active window).
+class EditHistoryWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        installation = dm::test::installationWithPictures("history_" + name);
+        archive = (installation.programDirectory.parent_path() / "history.ark").string();
+        dm::fixtures::LevelBuilder builder;
+        builder.fillTiles(0, 0, 63, 63, 1, 1);
+        builder.addObject(10, 10, 0x90);
+        dm::ArchiveWriter(320)
+            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
+            .setLevel(5, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
+            .writeTo(archive);
+        shell = std::make_unique<dm::test::Shell>(installation);
+        shell->prompts.answer(archive);
+        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(2));
+        window().Load1Click();
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    dm::TForm1& window() { return *shell->window; }
+    dm::SidePanel& panel() { return window().sidePanel(); }
+    dm::CurrentLevel& level() { return *window().session().Level; }
+
+    void click(QWidget& widget, QPoint at) { QTest::mouseClick(&widget, Qt::LeftButton, {}, at); }
+    void clickTile(int x, int y) {
+        click(window().clientArea(), {200 + 12 * x + 6, 6 + 12 * (63 - y) + 6});
+    }
+    void keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(&window(), key, modifiers);
+    }
+
+    // Terrain mode, the height box on: a click sets the tile's floor height.
+    void paintHeight(int x, int y, const char* height) {
+        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Terrain));
+        panel().CheckBox10().setChecked(true);
+        panel().Edit8().setText(QString::fromLatin1(height));
+        clickTile(x, y);
+    }
+
+    // Textures mode: texture slot 1 gets texture 2 through the Select Texture dialog.
+    void chooseTextureForSlotOne() {
+        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
+        click(window().clientArea(), {100, 140 + 70});
+        panel().Button12().click();
+        dm::TForm10& dialog = panel().Form10();
+        click(dialog, {100, 20 + 128 + 10});
+        dialog.Button1().click();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    std::unique_ptr<dm::CurrentLevel> stored(std::int32_t number = 2) const {
+        auto opened = std::make_unique<dm::CurrentLevel>();
+        opened->archivePath = archive;
+        EXPECT_TRUE(dm::readArchiveDirectory(archive, opened->directory).ok());
+        EXPECT_TRUE(dm::openLevel(*opened, number).status.ok());
+        return opened;
+    }
+
+    // Objects mode: a click on the tile shows its tree; `node` selects that node.
+    void showObjects(int x, int y, std::optional<std::size_t> node = std::nullopt) {
+        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+        clickTile(x, y);
+        if (node)
+            objects().TreeView1().setCurrentItem(objects().TreeView1().itemAtPosition(*node));
+    }
+    std::uint32_t firstObject(int x, int y) {
+        return level().levelBlock.tile(x, y, TileWord::FirstObject);
+    }
+
+    QAction& editCommand(const QString& caption) {
+        for (QAction* action : window().EditMenu().actions())
+            if (action->text() == caption)
+                return *action;
+        throw std::logic_error("no Edit command " + caption.toStdString());
+    }
+
+    dm::HistoryCommands& history() { return window().history(); }
+    dm::ObjectPanel& objects() { return window().objectPanel(); }
+    std::uint32_t heightAt(int x, int y) {
+        return level().levelBlock.tile(x, y, TileWord::FloorHeight);
+    }
+
+    dm::test::Installation installation;
+    std::string archive;
+    std::unique_ptr<dm::test::Shell> shell;
+};
+
+TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
+    const auto opened = stored();
+    EXPECT_EQ(window().windowTitle(), "Delvemark - history.ark - Level 2[*]");
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_FALSE(history().Undo1().isEnabled());
+
+    paintHeight(3, 60, "5");
+    ASSERT_EQ(heightAt(3, 60), 5u);
+    EXPECT_TRUE(window().isWindowModified());
+    EXPECT_TRUE(history().Undo1().isEnabled());
+    const dm::Rgb paintedColour = window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5);
+    const dm::Rgb floorColour = window().session().MapImage.pixel(12 * 4 + 5, 12 * 3 + 5);
+    ASSERT_NE(paintedColour, floorColour);
+    showObjects(20, 20);
+    click(objects().Button2(), {10, 10}); // New Static Object
+    ASSERT_NE(firstObject(20, 20), 0u);
+    EXPECT_EQ(objects().tree().size(), 1u);
+
+    keys(Qt::Key_Z);
+    EXPECT_EQ(firstObject(20, 20), 0u);
+    EXPECT_TRUE(objects().tree().empty()); // the tree of the tile, built afresh
+    EXPECT_EQ(heightAt(3, 60), 5u);
+    keys(Qt::Key_Z);
+    EXPECT_EQ(level().levelBlock, opened->levelBlock);
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_FALSE(history().Undo1().isEnabled());
+    EXPECT_TRUE(history().Redo1().isEnabled());
+    EXPECT_EQ(window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5), floorColour); // redrawn
+
+    keys(Qt::Key_Y);
+    EXPECT_EQ(heightAt(3, 60), 5u);
+    EXPECT_EQ(firstObject(20, 20), 0u);
+    EXPECT_EQ(window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5), paintedColour);
+    EXPECT_TRUE(window().isWindowModified());
+
+    keys(Qt::Key_F4, Qt::NoModifier); // Save
+    EXPECT_TRUE(shell->prompts.messages().empty());
+    EXPECT_FALSE(window().isWindowModified());
+    const auto saved = stored();
+    EXPECT_EQ(saved->levelBlock, level().levelBlock);
+    EXPECT_EQ(saved->levelBlock.tile(3, 60, TileWord::FloorHeight), 5u);
+    EXPECT_EQ(saved->levelBlock.tile(20, 20, TileWord::FirstObject), 0u);
+    dm::LevelBlock expected = opened->levelBlock;
+    expected.setTile(3, 60, TileWord::FloorHeight, 5);
+    EXPECT_EQ(saved->levelBlock, expected);
+
+    // The other Redo brings the object back; undoing past the save marks the level again.
+    keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(firstObject(20, 20), 0u);
+    EXPECT_TRUE(window().isWindowModified());
+    keys(Qt::Key_Z);
+    EXPECT_FALSE(window().isWindowModified());
+}
+
+// Each kind of edit, undone, gives the bytes before it and the tile's tree as it was; redone, the
+// bytes after it. Typing into a box is one step however many keys it took.
+TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
+    struct Kind {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> edit;
+    };
+    const std::vector<Kind> kinds{
+        {"terrain click", [] {}, [&] { paintHeight(3, 60, "5"); }},
+        {"texture slot", [] {}, [&] { chooseTextureForSlotOne(); }},
+        {"new static object", [&] { showObjects(10, 10); }, [&] { objects().Button2().click(); }},
+        {"new mobile object", [&] { showObjects(10, 10); }, [&] { objects().Button4().click(); }},
+        {"delete object", [&] { showObjects(10, 10, 0); },
+         [&] { objects().DeleteObject1().trigger(); }},
+        {"paste object",
+         [&] {
+             showObjects(10, 10, 0);
+             objects().CopyObject1().trigger();
+             showObjects(12, 12);
+         },
+         [&] { objects().PasteObject1().trigger(); }},
+        {"quantity box", [&] { showObjects(10, 10, 0); },
+         [&] { QTest::keyClicks(&objects().Edit5(), "37"); }},
+        {"object flags dialog", [&] { showObjects(10, 10, 0); },
+         [&] {
+             editCommand("Object Flags").trigger();
+             window().Form3().CheckBox(1).click();
+             window().Form3().Button1().click();
+         }},
+        {"owner box", [&] { showObjects(10, 10, 0); },
+         [&] {
+             objects().Edit4().selectAll();
+             QTest::keyClicks(&objects().Edit4(), "12");
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        kind.prepare();
+        const dm::LevelSnapshot before = dm::snapshotOf(level());
+        const std::vector<dm::TreeNode> treeBefore = objects().tree().nodes();
+        kind.edit();
+        const dm::LevelSnapshot after = dm::snapshotOf(level());
+        ASSERT_NE(after, before) << kind.name;
+
+        history().Undo1().trigger();
+        EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
+        EXPECT_EQ(objects().tree().nodes(), treeBefore) << kind.name;
+        EXPECT_FALSE(objects().DeleteObject1().isEnabled()) << kind.name; // no node selected
+        history().Undo1().trigger(); // nothing further back: the history began at the opening
+        EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
+        history().Redo1().trigger();
+        EXPECT_EQ(dm::snapshotOf(level()), after) << kind.name;
+        history().Undo1().trigger();
+        history().workflowDone(true); // the next kind starts from a fresh history
+    }
+}
+
+// The OK of every property dialog (and of Select Texture) closes one step: what the dialog wrote
+// is taken back by one Undo.
+TEST_F(EditHistoryWindow, EveryDialogsOkEndsAStep) {
+    const std::vector<std::pair<const char*, QDialog*>> dialogs{
+        {"Select Texture", &panel().Form10()},    {"Flags", &window().Form3()},
+        {"Mobile Extra Info", &window().Form4()}, {"Object Special", &window().Form5()},
+        {"Triggers/Traps", &window().Form9()},    {"Misc. Objects", &window().Form12()}};
+    std::uint32_t quality = 0;
+    for (const auto& [name, dialog] : dialogs) {
+        level().levelBlock.setObject(300, dm::ObjectRecord::Quality, ++quality);
+        Q_EMIT dialog->accepted();
+        ASSERT_TRUE(history().Undo1().isEnabled()) << name;
+        history().Undo1().trigger();
+        EXPECT_EQ(level().levelBlock.object(300, dm::ObjectRecord::Quality), 0u) << name;
+    }
+}
+
+TEST_F(EditHistoryWindow, OpeningALevelStartsANewHistoryAndSaveAsRenamesTheTitle) {
+    paintHeight(3, 60, "5");
+    shell->prompts.answer(dm::SaveChoice::Discard);
+    shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(5));
+    window().ChangeLevel1Click();
+    EXPECT_EQ(window().windowTitle(), "Delvemark - history.ark - Level 5[*]");
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_FALSE(history().Undo1().isEnabled());
+    keys(Qt::Key_Z);
+    EXPECT_EQ(heightAt(3, 60), 1u);
+
+    paintHeight(3, 60, "7");
+    shell->prompts.answer(archive);
+    shell->prompts.answer("9");
+    window().SaveAs1Click();
+    EXPECT_EQ(window().windowTitle(), "Delvemark - history.ark - Level 9[*]");
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_TRUE(history().Undo1().isEnabled()); // the edits stay undoable after a save
+    EXPECT_EQ(stored(9)->levelBlock, level().levelBlock);
+}
+
+// The five ways out of a level with unsaved edits, each answered in each of the four ways.
+enum class WayOut { LoadFile, ChangeLevel, Reload, Exit, CloseBox };
+enum class Answer { Save, Discard, Cancel, FailingSave };
+
+class UnsavedChangesWindow : public EditHistoryWindow,
+                             public ::testing::WithParamInterface<std::tuple<WayOut, Answer>> {
+  protected:
+    // What was shown after the level was opened.
+    auto newlyShown() const { return shell->prompts.shown().begin() + 1; }
+
+    // Scripts what the way out asks when it goes on, takes it, and tells whether it went on.
+    bool takeWayOut(WayOut way, bool scriptGoingOn) {
+        switch (way) {
+        case WayOut::LoadFile:
+            if (scriptGoingOn)
+                shell->prompts.answer(std::nullopt); // the open dialog, cancelled
+            window().Load1Click();
+            return std::any_of(newlyShown(), shell->prompts.shown().end(), [](const auto& shown) {
+                return shown.kind == dm::ScriptedPrompts::Shown::Kind::OpenDialog;
+            });
+        case WayOut::ChangeLevel:
+            if (scriptGoingOn)
+                shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(2));
+            window().ChangeLevel1Click();
+            return shell->chooser.shown().size() > 1; // the first chose the level at the start
+        case WayOut::Reload:
+            window().Reload1Click();
+            return level().levelBlock == stored()->levelBlock;
+        case WayOut::Exit:
+            window().Exit1Click();
+            return !window().isVisible();
+        case WayOut::CloseBox:
+            return window().close();
+        }
+        return false;
+    }
+};
+
+TEST_P(UnsavedChangesWindow, SaveDiscardOrCancelBeforeTheLevelIsDropped) {
+    const auto [way, answer] = GetParam();
+    paintHeight(3, 60, "5");
+    const bool goesOn = answer == Answer::Save || answer == Answer::Discard;
+    shell->prompts.answer(answer == Answer::Discard  ? dm::SaveChoice::Discard
+                          : answer == Answer::Cancel ? dm::SaveChoice::Cancel
+                                                     : dm::SaveChoice::Save);
+    bool wentOn = false;
+    {
+        std::optional<dm::fixtures::FileSizeLimit> full;
+        if (answer == Answer::FailingSave)
+            full.emplace(1000);
+        wentOn = takeWayOut(way, goesOn);
+    }
+    EXPECT_EQ(wentOn, goesOn);
+    EXPECT_TRUE(shell->prompts.allAnswersUsed());
+    ASSERT_NE(newlyShown(), shell->prompts.shown().end());
+    EXPECT_EQ(newlyShown()->kind, dm::ScriptedPrompts::Shown::Kind::SaveQuestion);
+    EXPECT_EQ(newlyShown()->text, "The level has unsaved changes.");
+    EXPECT_EQ(shell->prompts.messages().size(), answer == Answer::FailingSave ? 1u : 0u);
+    EXPECT_EQ(stored()->levelBlock.tile(3, 60, TileWord::FloorHeight),
+              answer == Answer::Save ? 5u : 1u);
+    if (!goesOn) { // nothing lost
+        EXPECT_EQ(heightAt(3, 60), 5u);
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_TRUE(window().isWindowModified());
+        EXPECT_TRUE(history().Undo1().isEnabled());
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<WayOut, Answer>>& info) {
+    static const char* const ways[] = {"LoadFile", "ChangeLevel", "Reload", "Exit", "CloseBox"};
+    static const char* const answers[] = {"Save", "Discard", "Cancel", "FailingSave"};
+    return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           answers[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveWaysOut, UnsavedChangesWindow,
+                         ::testing::Combine(::testing::Values(WayOut::LoadFile, WayOut::ChangeLevel,
+                                                              WayOut::Reload, WayOut::Exit,
+                                                              WayOut::CloseBox),
+                                            ::testing::Values(Answer::Save, Answer::Discard,
+                                                              Answer::Cancel, Answer::FailingSave)),
+                         caseName);
+
+} // namespace

@@ -1,0 +1,182 @@
+// delvemark-screenshots INSTALLATION ARCHIVE OUTDIR
+// Takes the README's screenshots from the editor's real main window: it starts on INSTALLATION (a
+// demo installation as scripts/run.sh lays it out), opens level 0 of ARCHIVE and saves, in
+// OUTDIR, terrain.png (the Terrain mode with a tile selected), objects.png (the Objects mode with
+// markers on and the fullest tile's object tree) and object_dialog.png (the Mobile Object Extra
+// Info dialog on a creature). Run it on a display (scripts/screenshots.sh uses Xvfb). The pictures
+// are stored with a palette of at most 256 colours, so they stay small.
+
+#include "common/scripted_prompts.h"
+#include "dialogs/mobile_info_dialog.h"
+#include "fixtures/level/scripted_level_chooser.h"
+#include "level/level_fields.h"
+#include "objects/object_panel.h"
+#include "objects/object_tree_view.h"
+#include "startup/main_window.h"
+#include "view/side_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+namespace {
+
+constexpr int kVisibleTiles = 32;
+
+void settle() {
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+// The 256 most frequent colours: the flat areas of the window keep their exact colours, and the
+// few pixels of smoothed text edges take the nearest of them.
+QList<QRgb> frequentColours(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (const auto& [colour, count] : counts)
+        byCount.emplace_back(count, colour);
+    std::sort(byCount.rbegin(), byCount.rend());
+    QList<QRgb> table;
+    for (std::size_t i = 0; i < byCount.size() && i < 256; ++i)
+        table.push_back(byCount[i].second);
+    return table;
+}
+
+bool save(QWidget& window, const QString& path) {
+    settle();
+    const QImage grabbed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grabbed.convertToFormat(QImage::Format_Indexed8, frequentColours(grabbed),
+                                                Qt::ThresholdDither);
+    if (shot.save(path, "PNG", 9))
+        return true;
+    std::cerr << "Cannot write " << path.toStdString() << '\n';
+    return false;
+}
+
+// A click in the middle of tile (x, y), which the view shows.
+void clickTile(dm::TForm1& window, int x, int y) {
+    const dm::MapView& view = window.session().View;
+    const int size = view.TileSize;
+    const int row = dm::kMapSize - 1 - y;
+    window.sidePanel().FormMouseDown(view.MapOrigin.x + (x - view.ScrollColumn) * size + size / 2,
+                                     view.MapOrigin.y + (row - view.ScrollRow) * size + size / 2);
+}
+
+// The visible tiles that hold objects, column by column.
+std::vector<dm::Point> tilesWithObjects(dm::TForm1& window) {
+    const dm::LevelBlock& level = window.session().Level->levelBlock;
+    const dm::MapView& view = window.session().View;
+    std::vector<dm::Point> tiles;
+    for (int x = view.ScrollColumn; x < view.ScrollColumn + kVisibleTiles; ++x)
+        for (int row = view.ScrollRow; row < view.ScrollRow + kVisibleTiles; ++row) {
+            const int y = dm::kMapSize - 1 - row;
+            if (level.tile(x, y, dm::TileWord::FirstObject) != 0)
+                tiles.push_back({x, y});
+        }
+    return tiles;
+}
+
+// The visible tile with the largest object tree and the tree's size; size 0 when none holds
+// objects.
+std::pair<dm::Point, std::size_t> fullestVisibleTile(dm::TForm1& window) {
+    std::pair<dm::Point, std::size_t> fullest{{-1, -1}, 0};
+    for (const dm::Point tile : tilesWithObjects(window)) {
+        clickTile(window, tile.x, tile.y);
+        if (window.objectPanel().tree().size() > fullest.second)
+            fullest = {tile, window.objectPanel().tree().size()};
+    }
+    return fullest;
+}
+
+// Scrolls the map to the quarter of the level that holds the largest object tree and shows that
+// tree with its first node selected.
+void showFullestTree(dm::TForm1& window) {
+    const int half = dm::kMapSize / 2;
+    std::pair<dm::Point, std::size_t> fullest{{-1, -1}, 0};
+    dm::Point scroll{0, 0};
+    for (const dm::Point quarter : {dm::Point{0, 0}, {half, 0}, {0, half}, {half, half}}) {
+        window.sidePanel().ScrollBar2().setValue(quarter.x);
+        window.sidePanel().ScrollBar1().setValue(quarter.y);
+        const auto found = fullestVisibleTile(window);
+        if (found.second > fullest.second) {
+            fullest = found;
+            scroll = quarter;
+        }
+    }
+    window.sidePanel().ScrollBar2().setValue(scroll.x);
+    window.sidePanel().ScrollBar1().setValue(scroll.y);
+    if (fullest.second == 0)
+        return;
+    clickTile(window, fullest.first.x, fullest.first.y);
+    dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
+    tree.setCurrentItem(tree.topLevelItem(0));
+}
+
+// Selects the first visible creature (a mobile object first on its tile) and opens the Mobile
+// Object Extra Info dialog on it through the Edit menu. Nothing when no creature is in view.
+QWidget* openCreatureDialog(dm::TForm1& window) {
+    const dm::LevelBlock& level = window.session().Level->levelBlock;
+    for (const dm::Point tile : tilesWithObjects(window)) {
+        if (level.tile(tile.x, tile.y, dm::TileWord::FirstObject) >= dm::kMobileCount)
+            continue;
+        clickTile(window, tile.x, tile.y);
+        dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
+        tree.setCurrentItem(tree.topLevelItem(0));
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == "Mobile Object Extra Info" && action->isEnabled()) {
+                action->trigger();
+                return &window.Form4();
+            }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 4) {
+        std::cerr << "Usage: delvemark-screenshots INSTALLATION ARCHIVE OUTDIR\n";
+        return 2;
+    }
+    const std::string installation = std::string(argv[1]) + "/";
+    const QString out = QString::fromLocal8Bit(argv[3]) + "/";
+
+    dm::ScriptedPrompts prompts;
+    dm::fixtures::ScriptedLevelChooser chooser;
+    dm::TForm1 window(dm::EditorDirectories(installation), {&prompts, nullptr, &chooser});
+    window.show();
+    window.openArchiveAtStart({argv[2], "0"});
+    if (!prompts.messages().empty() || window.session().Level->levelNumber != 0) {
+        for (const std::string& message : prompts.messages())
+            std::cerr << message << '\n';
+        std::cerr << "The demo installation did not open level 0 silently\n";
+        return 1;
+    }
+    clickTile(window, 22, 49); // in the first room, where its floor is marked
+    if (!save(window, out + "terrain.png"))
+        return 1;
+
+    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
+    window.CheckBox1().setChecked(true);
+    showFullestTree(window);
+    if (!save(window, out + "objects.png"))
+        return 1;
+
+    QWidget* dialog = openCreatureDialog(window);
+    if (!dialog) {
+        std::cerr << "No creature in view for the dialog's picture\n";
+        return 1;
+    }
+    return save(*dialog, out + "object_dialog.png") ? 0 : 1;
+}
