@@ -11,7 +11,7 @@ namespace {
 // memory on one thread, where the wall clock would also count the waits for a shared core.
 double nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
     const double time = run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime()
-                                                               : run.GetAdjustedCPUTime();
+                                                              : run.GetAdjustedCPUTime();
     return time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
 }
 

@@ -19,8 +19,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
     bool printFigures(std::ostream& out) const;
 
   private:
-    // Time per iteration in nanoseconds (see nanoseconds()): the median of the repetitions when there are
-    // several, the single run's time otherwise.
+    // Time per iteration in nanoseconds (see nanoseconds()): the median of the repetitions when
+    // there are several, the single run's time otherwise.
     std::map<std::string, double> medians_;
     std::map<std::string, double> singles_;
 

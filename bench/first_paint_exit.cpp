@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace dm::bench {
 namespace {
 
@@ -20,9 +22,10 @@ class FirstPaintExit : public QObject {
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
             const bool dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window());
-            // Queued, so every widget of the window finishes its part of this paint first.
-            QTimer::singleShot(0, qApp,
-                               [dialog] { QCoreApplication::exit(dialog ? kDialogFirst : 0); });
+            // Queued, so every widget of the window finishes its part of this paint first. The
+            // process ends there: what is measured is the start up to the first paint, not the
+            // teardown of the window.
+            QTimer::singleShot(0, qApp, [dialog] { std::_Exit(dialog ? kDialogFirst : 0); });
         }
         return false;
     }

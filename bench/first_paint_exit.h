@@ -1,5 +1,5 @@
 #pragma once
-// For the first-paint probes: leaves the event loop once the first paint of a window is done.
+// For the first-paint probes: ends the process once the first paint of a window is done.
 
 namespace dm::bench {
 
