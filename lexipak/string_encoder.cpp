@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace lexipak {
 namespace {
@@ -26,6 +27,10 @@ class BitWriter {
         buffer_ <<= 8 * whole;
         waiting_ %= 8;
     }
+
+    // Moves on to a new output area; returns the end of the whole bytes written to the old one.
+    // The waiting bits stay in the buffer.
+    std::uint8_t* restartAt(std::uint8_t* out) { return std::exchange(out_, out); }
 
     // The waiting bits, the last byte filled up with zero bits; returns the end of the output.
     std::uint8_t* finish() {
@@ -61,7 +66,9 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
     if (marker != std::string_view::npos)
         text = text.substr(0, marker + 1);
 
-    scratch_.resize((longestCode_ * text.size() + 7) / 8 + 8);
+    // A piece of the text at a time, so the scratch area stays small however long the codes are.
+    constexpr std::size_t piece = 4096;
+    scratch_.resize((longestCode_ * piece + 7) / 8 + 8);
     EncodedLength encoded;
     BitWriter writer(scratch_.data());
     for (const char c : text) {
@@ -76,7 +83,8 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
         else
             for (const std::uint8_t bit : pack_.codes[*pack_.characterNodes[byte]])
                 writer.put(bit, 1);
-        ++encoded.characters;
+        if (++encoded.characters % piece == 0)
+            out.insert(out.end(), scratch_.data(), writer.restartAt(scratch_.data()));
     }
     std::uint8_t* end = writer.finish();
     out.insert(out.end(), scratch_.data(), end);

@@ -243,23 +243,31 @@ TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
     }
     const StringPack pack = loadOrFail(assemblePack(nodes, {{1, {0, 0}}}));
 
-    const std::vector<std::size_t> depths{69, 1, 20, 13, 12, 11, 2, 57, 0}; // leaf 0 is '|'
-    std::string text;
-    std::string bits;
-    for (const std::size_t d : depths) {
-        text += characters[d];
-        bits += std::string(d, '1') + (d + 1 < leaves ? "0" : "");
+    // A short string, and one of thousands of characters, each ended by '|' (leaf 0).
+    const std::vector<std::size_t> mix{69, 1, 20, 13, 12, 11, 2, 57};
+    std::vector<std::size_t> longMix;
+    for (std::size_t i = 0; i < 5000; ++i)
+        longMix.push_back(mix[i % mix.size()] + i % 3);
+    std::vector<std::string> texts;
+    Bytes data;
+    std::vector<std::size_t> offsets;
+    for (std::vector<std::size_t> depths : {mix, longMix}) {
+        depths.push_back(0);
+        std::string text;
+        std::string bits;
+        for (const std::size_t d : depths) {
+            text += characters[d];
+            bits += std::string(d, '1') + (d + 1 < leaves ? "0" : "");
+        }
+        Bytes expected((bits.size() + 7) / 8);
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            expected[i / 8] |= static_cast<std::uint8_t>((bits[i] == '1') << (7 - i % 8));
+        EXPECT_EQ(encodeString(pack, text).bytes, expected) << text.size() << " characters";
+        texts.push_back(text);
+        offsets.push_back(data.size());
+        data.insert(data.end(), expected.begin(), expected.end());
     }
-    Bytes expected((bits.size() + 7) / 8);
-    for (std::size_t i = 0; i < bits.size(); ++i)
-        expected[i / 8] |= static_cast<std::uint8_t>((bits[i] == '1') << (7 - i % 8));
-    EXPECT_EQ(encodeString(pack, text).bytes, expected);
-
-    Bytes data = expected;
-    data.insert(data.end(), expected.begin(), expected.end());
-    const std::vector<std::size_t> offsets{0, expected.size()};
-    EXPECT_EQ(decodeBlock(pack, assembleBlock(2, offsets, data)).strings,
-              (std::vector<std::string>{text, text}));
+    EXPECT_EQ(decodeBlock(pack, assembleBlock(2, offsets, data)).strings, texts);
 }
 
 } // namespace
