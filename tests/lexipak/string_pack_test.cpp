@@ -247,7 +247,7 @@ TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
     const std::vector<std::size_t> mix{69, 1, 20, 13, 12, 11, 2, 57};
     std::vector<std::size_t> longMix;
     for (std::size_t i = 0; i < 5000; ++i)
-        longMix.push_back(mix[i % mix.size()] + i % 3);
+        longMix.push_back(1 + (mix[i % mix.size()] + i % 3) % (leaves - 1)); // no marker
     std::vector<std::string> texts;
     Bytes data;
     std::vector<std::size_t> offsets;
