@@ -62,10 +62,11 @@ BlockDecoder::Lookup BlockDecoder::walkFromRoot(std::uint32_t bits) const {
 
 // Walks one code longer than the table reaches, bit by bit; nothing found at damage or at the
 // data's end.
-BlockDecoder::LongCode BlockDecoder::walkLongCode(std::size_t position, std::size_t endBit) const {
+BlockDecoder::LongCode BlockDecoder::walkLongCode(const std::uint8_t* bytes, std::size_t position,
+                                                  std::size_t endBit) const {
     std::size_t node = pack_.root();
     for (; position < endBit; ++position) {
-        const bool bit = ((bits_[position / 8] >> (7 - position % 8)) & 1) != 0;
+        const bool bit = ((bytes[position / 8] >> (7 - position % 8)) & 1) != 0;
         const std::size_t next = childOf(node, bit);
         if (next == noChild || next >= pack_.nodes.size())
             return {};
@@ -83,65 +84,108 @@ DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
     return decoded;
 }
 
-// Decoding ends at damage or where a code would run past the data; the string under way is then
-// dropped. After an end marker the rest of its byte is skipped.
-const DecodedText& BlockDecoder::decodeText(std::span<const std::uint8_t> block) {
-    DecodedText& decoded = decoded_;
+// Where the decoding of one block stands. `window` holds at least 57 bits from bit `start` on;
+// `used` of them are decoded.
+struct BlockDecoder::Cursor {
+    const std::uint8_t* bytes = nullptr;
+    std::size_t endBit = 0;
+    std::size_t start = 0;
+    std::uint64_t window = 0;
+    std::size_t used = 0;
+    char* out = nullptr;
+    const char* stringStart = nullptr;
+    DecodedText* decoded = nullptr;
+    bool running = false;
+};
+
+BlockDecoder::Cursor BlockDecoder::begin(std::span<const std::uint8_t> block, Slot& slot) const {
+    Cursor cursor;
+    DecodedText& decoded = slot.decoded;
+    cursor.decoded = &decoded;
     decoded.strings.clear();
     decoded.stringCount = 0;
     if (block.size() < 2)
-        return decoded;
+        return cursor;
     decoded.stringCount = static_cast<std::uint16_t>(block[0] | (block[1] << 8));
     const std::size_t first = 2 + 2 * std::size_t{decoded.stringCount};
     if (first >= block.size())
-        return decoded;
+        return cursor;
     const std::span<const std::uint8_t> data = block.subspan(first);
-    bits_.assign(data.begin(), data.end());
-    bits_.resize(data.size() + padding);
-    const std::size_t endBit = 8 * data.size();
+    slot.bits.assign(data.begin(), data.end());
+    slot.bits.resize(data.size() + padding);
     // Every character takes at least one bit, a lookup writes four slots.
-    characters_.resize(endBit + 4);
+    slot.characters.resize(8 * data.size() + 4);
+    cursor.bytes = slot.bits.data();
+    cursor.endBit = 8 * data.size();
+    cursor.window = bitsAt(cursor.bytes, 0);
+    cursor.out = slot.characters.data();
+    cursor.stringStart = cursor.out;
+    cursor.running = true;
+    return cursor;
+}
 
-    const Lookup* const table = table_.data();
-    const std::uint8_t* const bytes = bits_.data();
-    const std::size_t wanted = decoded.stringCount;
-    const char* stringStart = characters_.data();
-    char* out = characters_.data();
-    // `window` holds at least 57 bits from bit `start` on; `used` of them are decoded.
-    std::size_t start = 0;
-    std::uint64_t window = bitsAt(bytes, start);
-    std::size_t used = 0;
-    while (start + used < endBit && decoded.strings.size() < wanted) {
-        if (used > 57 - lookupBits) {
-            start += used;
-            used = 0;
-            window = bitsAt(bytes, start);
-        }
-        const Lookup lookup = table[(window << used) >> (64 - lookupBits)];
-        if (lookup.outcome == Outcome::characters || lookup.outcome == Outcome::ended) {
-            if (start + used + lookup.bits > endBit)
-                break;
-            std::memcpy(out, lookup.characters.data(), lookup.characters.size());
-            out += lookup.count;
-            used += lookup.bits;
-        } else if (lookup.outcome == Outcome::beyondReach) {
-            const LongCode code = walkLongCode(start + used, endBit);
-            if (!code.found)
-                break;
-            *out++ = code.character;
-            used = code.end - start;
-        } else {
-            break;
-        }
-        if (lookup.outcome != Outcome::characters && out[-1] == endMarker) {
-            decoded.strings.emplace_back(stringStart, out);
-            stringStart = out;
-            start = (start + used + 7) / 8 * 8;
-            used = 0;
-            window = bitsAt(bytes, start);
-        }
+// One lookup. Decoding ends at damage or where a code would run past the data; the string under
+// way is then dropped. After an end marker the rest of its byte is skipped.
+void BlockDecoder::step(Cursor& c) const {
+    if (c.start + c.used >= c.endBit || c.decoded->strings.size() >= c.decoded->stringCount) {
+        c.running = false;
+        return;
     }
-    return decoded;
+    if (c.used > 57 - lookupBits) {
+        c.start += c.used;
+        c.used = 0;
+        c.window = bitsAt(c.bytes, c.start);
+    }
+    const Lookup lookup = table_[(c.window << c.used) >> (64 - lookupBits)];
+    if (lookup.outcome == Outcome::characters || lookup.outcome == Outcome::ended) {
+        if (c.start + c.used + lookup.bits > c.endBit) {
+            c.running = false;
+            return;
+        }
+        std::memcpy(c.out, lookup.characters.data(), lookup.characters.size());
+        c.out += lookup.count;
+        c.used += lookup.bits;
+    } else if (lookup.outcome == Outcome::beyondReach) {
+        const LongCode code = walkLongCode(c.bytes, c.start + c.used, c.endBit);
+        if (!code.found) {
+            c.running = false;
+            return;
+        }
+        *c.out++ = code.character;
+        c.used = code.end - c.start;
+    } else {
+        c.running = false;
+        return;
+    }
+    if (lookup.outcome != Outcome::characters && c.out[-1] == endMarker) {
+        c.decoded->strings.emplace_back(c.stringStart, c.out);
+        c.stringStart = c.out;
+        c.start = (c.start + c.used + 7) / 8 * 8;
+        c.used = 0;
+        c.window = bitsAt(c.bytes, c.start);
+    }
+}
+
+const DecodedText& BlockDecoder::decodeText(std::span<const std::uint8_t> block) {
+    Cursor cursor = begin(block, slots_[0]);
+    while (cursor.running)
+        step(cursor);
+    return slots_[0].decoded;
+}
+
+std::array<const DecodedText*, 2> BlockDecoder::decodeTwo(std::span<const std::uint8_t> first,
+                                                          std::span<const std::uint8_t> second) {
+    Cursor a = begin(first, slots_[0]);
+    Cursor b = begin(second, slots_[1]);
+    while (a.running && b.running) {
+        step(a);
+        step(b);
+    }
+    while (a.running)
+        step(a);
+    while (b.running)
+        step(b);
+    return {&slots_[0].decoded, &slots_[1].decoded};
 }
 
 } // namespace lexipak

@@ -28,6 +28,10 @@ class BlockDecoder {
     DecodedBlock decode(std::span<const std::uint8_t> block);
     const DecodedText& decodeText(std::span<const std::uint8_t> block);
 
+    // Two blocks at once: their walks do not wait for each other, so the processor can run both.
+    std::array<const DecodedText*, 2> decodeTwo(std::span<const std::uint8_t> first,
+                                                std::span<const std::uint8_t> second);
+
   private:
     static constexpr int lookupBits = 12;
 
@@ -48,13 +52,22 @@ class BlockDecoder {
         char character = 0;
         std::size_t end = 0; // the bit after the code
     };
-    LongCode walkLongCode(std::size_t position, std::size_t endBit) const;
+    LongCode walkLongCode(const std::uint8_t* bytes, std::size_t position,
+                          std::size_t endBit) const;
+
+    // The buffers of one block under way.
+    struct Slot {
+        std::vector<std::uint8_t> bits; // the string bytes with zero bytes behind them
+        std::vector<char> characters;   // the characters, back to back
+        DecodedText decoded;
+    };
+    struct Cursor;
+    Cursor begin(std::span<const std::uint8_t> block, Slot& slot) const;
+    void step(Cursor& cursor) const;
 
     const StringPack& pack_;
-    std::vector<Lookup> table_;      // 2^lookupBits entries
-    std::vector<std::uint8_t> bits_; // a block's string bytes with zero bytes behind them
-    std::vector<char> characters_;   // a block's characters, back to back
-    DecodedText decoded_;
+    std::vector<Lookup> table_; // 2^lookupBits entries
+    std::array<Slot, 2> slots_;
 };
 
 } // namespace lexipak

@@ -7,9 +7,8 @@
 namespace lexipak {
 namespace {
 
-void appendBlockText(std::string& text, const StringPack& pack, BlockDecoder& decoder,
+void appendBlockText(std::string& text, const StringPack& pack, const DecodedText& block,
                      std::size_t k, Console& console) {
-    const DecodedText& block = decoder.decodeText(readBlockBytes(pack, k));
     if (block.strings.size() < block.stringCount)
         console.error(" Error: Only " + std::to_string(block.strings.size()) + " of the " +
                       std::to_string(block.stringCount) + " Strings of Block " + std::to_string(k) +
@@ -38,9 +37,17 @@ void extractBlocks(const StringPack& pack, const std::string& packPath, const st
         fileHeaderText(packPath, pack.nodes.size(), blockCount - static_cast<std::int64_t>(first));
     text.reserve(2 * textPiece);
     BlockDecoder decoder(pack);
-    for (std::size_t k = first; k < pack.directory.size(); ++k) {
-        console.write(".");
-        appendBlockText(text, pack, decoder, k, console);
+    // Blocks are decoded two at a time; each still shows its progress and faults in its turn.
+    for (std::size_t k = first; k < pack.directory.size(); k += 2) {
+        const bool pair = k + 1 < pack.directory.size();
+        const auto blocks =
+            pair ? decoder.decodeTwo(readBlockBytes(pack, k), readBlockBytes(pack, k + 1))
+                 : std::array{&decoder.decodeText(readBlockBytes(pack, k)),
+                              static_cast<const DecodedText*>(nullptr)};
+        for (std::size_t i = 0; i < (pair ? 2 : 1); ++i) {
+            console.write(".");
+            appendBlockText(text, pack, *blocks[i], k + i, console);
+        }
         if (text.size() >= textPiece) {
             file.write(text);
             text.clear();
@@ -61,7 +68,8 @@ void extractOneBlock(const StringPack& pack, const std::string& textPath, std::i
     }
     std::string text;
     BlockDecoder decoder(pack);
-    appendBlockText(text, pack, decoder, static_cast<std::size_t>(k), console);
+    const auto block = static_cast<std::size_t>(k);
+    appendBlockText(text, pack, decoder.decodeText(readBlockBytes(pack, block)), block, console);
     write(textPath, text, WriteMode::append, console);
 }
 

@@ -47,7 +47,7 @@ class BitWriter {
 
 } // namespace
 
-StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack) {
+StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack), pairs_(256 * 256) {
     for (std::size_t c = 0; c < 256; ++c) {
         const auto node = pack.characterNodes[c];
         if (!node)
@@ -59,6 +59,15 @@ StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack) {
             for (const std::uint8_t bit : bits)
                 codes_[c].bits = (codes_[c].bits << 1) | bit;
     }
+    for (std::size_t first = 0; first < 256; ++first)
+        for (std::size_t second = 0; second < 256; ++second) {
+            const Code& a = codes_[first];
+            const Code& b = codes_[second];
+            if (a.length > 0 && b.length > 0 && a.length + b.length <= 32)
+                pairs_[first * 256 + second] = {
+                    static_cast<std::uint32_t>((a.bits << b.length) | b.bits),
+                    static_cast<std::uint32_t>(a.length + b.length)};
+        }
 }
 
 EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint8_t>& out) {
@@ -68,24 +77,35 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
 
     // A piece of the text at a time, so the scratch area stays small however long the codes are.
     constexpr std::size_t piece = 4096;
-    scratch_.resize((longestCode_ * piece + 7) / 8 + 8);
+    scratch_.resize((longestCode_ * (piece + 2) + 7) / 8 + 8);
     EncodedLength encoded;
     BitWriter writer(scratch_.data());
-    for (const char c : text) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        const Code code = codes_[byte];
-        if (code.length == 0) {
+    const auto byteAt = [text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    std::size_t at = 0;
+    std::size_t pieceEnd = piece;
+    while (at < text.size()) {
+        const PairCode pair =
+            at + 1 < text.size() ? pairs_[byteAt(at) * 256 + byteAt(at + 1)] : PairCode{};
+        if (pair.length > 0) {
+            writer.put(pair.bits, pair.length);
+            at += 2;
+        } else if (const Code code = codes_[byteAt(at)]; code.length == 0) {
             encoded.charMissing = true;
             break;
-        }
-        if (code.length <= maxWordCode)
+        } else if (code.length <= maxWordCode) {
             writer.put(code.bits, code.length);
-        else
-            for (const std::uint8_t bit : pack_.codes[*pack_.characterNodes[byte]])
+            ++at;
+        } else {
+            for (const std::uint8_t bit : pack_.codes[*pack_.characterNodes[byteAt(at)]])
                 writer.put(bit, 1);
-        if (++encoded.characters % piece == 0)
+            ++at;
+        }
+        if (at >= pieceEnd) {
             out.insert(out.end(), scratch_.data(), writer.restartAt(scratch_.data()));
+            pieceEnd = at + piece;
+        }
     }
+    encoded.characters = at;
     std::uint8_t* end = writer.finish();
     out.insert(out.end(), scratch_.data(), end);
     return encoded;

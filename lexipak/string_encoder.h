@@ -1,6 +1,7 @@
 #pragma once
-// Coding strings with the pack's tree through a table made once: each byte value's code as one
-// word of bits, so a character takes one shift instead of one step per bit.
+// Coding strings with the pack's tree through tables made once: each byte value's code as one word
+// of bits, and each pair of byte values' two codes together, so two characters take one shift
+// instead of one step per bit.
 
 #include "lexipak/string_pack.h"
 
@@ -35,8 +36,14 @@ class StringEncoder {
         std::uint16_t length = 0; // 0: no code
     };
 
+    struct PairCode {
+        std::uint32_t bits = 0;
+        std::uint32_t length = 0; // 0: the pair is coded a character at a time
+    };
+
     const StringPack& pack_;
     std::array<Code, 256> codes_{};
+    std::vector<PairCode> pairs_; // by first byte × 256 + second byte
     std::size_t longestCode_ = 0;
     std::vector<std::uint8_t> scratch_; // one string's bytes, reused
 };
