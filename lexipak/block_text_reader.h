@@ -28,7 +28,7 @@ struct ParsedBlock {
 
 class BlockTextReader {
   public:
-    BlockTextReader(std::string text, const StringPack& pack, Console& console)
+    BlockTextReader(FileText text, const StringPack& pack, Console& console)
         : lines_(std::move(text)), encoder_(pack), console_(console) {}
 
     // Reads up to the first line holding "Number of Blocks:" in any letter case and returns the

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -79,19 +80,29 @@ std::optional<PackFile> openPackFile(const std::string& path, std::string& failu
     return pack;
 }
 
-std::optional<std::string> readTextFile(const std::string& path, std::string& failure) {
+std::optional<FileText> readTextFile(const std::string& path, std::string& failure) {
     std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0 && errno == ENOENT)
-        return text;
+        return FileText(std::move(text));
     if (fd < 0) {
         failure = reasonFor(errno);
         return std::nullopt;
     }
+    // A regular file is mapped; anything else, or a file the system will not map, is read.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            ::close(fd);
+            return FileText::mapped(static_cast<const char*>(mapped), size);
+        }
+    }
     failure = closeAfter(fd, readAll(fd, text));
     if (!failure.empty())
         return std::nullopt;
-    return text;
+    return FileText(std::move(text));
 }
 
 std::string replaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and writes that report the system's reason for every failure.
 
+#include "lexipak/file_text.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,9 +21,9 @@ struct PackFile {
 // only when writing is refused, and reads all of it. Sets `failure` when it cannot be read.
 std::optional<PackFile> openPackFile(const std::string& path, std::string& failure);
 
-// The file's text; an empty text when the file does not exist. Sets `failure` when it exists but
-// cannot be read.
-std::optional<std::string> readTextFile(const std::string& path, std::string& failure);
+// The file's text, mapped when it is a regular file; an empty text when the file does not exist.
+// Sets `failure` when it exists but cannot be read.
+std::optional<FileText> readTextFile(const std::string& path, std::string& failure);
 
 // Replaces the file's contents through a temporary file beside it that is renamed over it, so a
 // failed write leaves the old contents in place. Keeps the permissions and follows symbolic

@@ -35,7 +35,7 @@ void runExtraction(Command command, const StringPack& pack, const Words& words, 
 void runPacking(Command command, StringPack pack, int packWriteError, const Words& words,
                 Console& console) {
     std::string failure;
-    std::optional<std::string> text = readTextFile(words.textPath, failure);
+    std::optional<FileText> text = readTextFile(words.textPath, failure);
     if (!text) {
         console.error("Error: Cannot read \"" + words.textPath + "\": " + failure);
         return;

@@ -104,7 +104,7 @@ StringPack withEmptyBlockAdded(const StringPack& pack) {
 
 } // namespace
 
-PackResult packAllBlocks(StringPack pack, std::string text, Console& console) {
+PackResult packAllBlocks(StringPack pack, FileText text, Console& console) {
     BlockTextReader reader(std::move(text), pack, console);
     const auto n = requestedBlocks(reader, maxBlocks, "Error: Nr of Blocks above 2047!", console);
     if (!n)
@@ -117,7 +117,7 @@ PackResult packAllBlocks(StringPack pack, std::string text, Console& console) {
     return {std::move(pack), true};
 }
 
-PackResult replaceLastBlocks(StringPack pack, std::string text, Console& console) {
+PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console) {
     BlockTextReader reader(std::move(text), pack, console);
     const auto n =
         requestedBlocks(reader, pack.directory.size(), "Error: Too many Blocks!", console);
@@ -130,7 +130,7 @@ PackResult replaceLastBlocks(StringPack pack, std::string text, Console& console
     return {std::move(pack), true};
 }
 
-PackResult addBlock(StringPack pack, std::string text, Console& console) {
+PackResult addBlock(StringPack pack, FileText text, Console& console) {
     if (pack.directory.size() >= maxBlocks) {
         console.error("Error: Pakfile holds 2047 Blocks already, no room for another!");
         return {};

@@ -56,7 +56,8 @@ std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const De
 std::optional<std::string_view> TextLines::next() {
     if (atEnd())
         return std::nullopt;
-    const std::string_view rest = std::string_view(text_).substr(position_);
+    const std::string_view text = contents_.text();
+    const std::string_view rest = text.substr(position_);
     const void* lineFeed = std::memchr(rest.data(), '\n', rest.size());
     const std::size_t beforeLineFeed =
         lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - rest.data())
@@ -67,7 +68,7 @@ std::optional<std::string_view> TextLines::next() {
             ? static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - rest.data())
             : beforeLineFeed;
     const bool crLf = length + 1 < rest.size() && rest[length] == '\r' && rest[length + 1] == '\n';
-    position_ = std::min(text_.size(), position_ + length + (crLf ? 2 : 1));
+    position_ = std::min(text.size(), position_ + length + (crLf ? 2 : 1));
     return rest.substr(0, length);
 }
 

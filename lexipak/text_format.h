@@ -13,6 +13,7 @@
 //   ...
 //   ------------------------------------------------------------------------------
 
+#include "lexipak/file_text.h"
 #include "lexipak/huffman.h"
 
 #include <cstddef>
@@ -38,13 +39,14 @@ void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_
 // line end is not part of the line. The lines are views into the text the object holds.
 class TextLines {
   public:
-    explicit TextLines(std::string text) : text_(std::move(text)) {}
+    explicit TextLines(FileText text) : contents_(std::move(text)) {}
+    explicit TextLines(std::string text) : contents_(std::move(text)) {}
 
     std::optional<std::string_view> next();
-    bool atEnd() const { return position_ >= text_.size(); }
+    bool atEnd() const { return position_ >= contents_.text().size(); }
 
   private:
-    std::string text_;
+    FileText contents_;
     std::size_t position_ = 0;
 };
 
