@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Sets up what the build needs, builds the test configuration with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer and the whole tree in Release as well (so that a warning only the
+# optimiser sees cannot slip in; both builds treat warnings as errors), runs every test and checks
+# an installation. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 build_dir=${BUILD_DIR:-build-test}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DDELVEMARK_SANITIZE=ON
+release_dir=${RELEASE_BUILD_DIR:-build-release}
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DDELVEMARK_SANITIZE=ON -DDELVEMARK_WERROR=ON
 cmake --build "$build_dir" -j2
+
+# The Release build of the whole tree, tests included; its tests are not run a second time.
+cmake -S . -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_WERROR=ON
+cmake --build "$release_dir" -j2
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j2
 
 # Install into a temporary prefix and check the installed programs (reuses this build).
 BUILD_DIR="$build_dir" bash scripts/install_check.sh
+
+ctest --test-dir "$build_dir" --output-on-failure -j2

@@ -17,8 +17,9 @@ namespace dm {
 // buffer staying as it was.
 //
 // Refused, with `directory` and `into` unchanged: a level whose blocks lie outside the directory,
-// a block that starts inside the directory or behind the end of the file, a negative size, and a
-// size above its buffer (32768 for a compressed block, 4096 and 32768 for the extra blocks).
+// a block that starts inside the directory or behind the end of the file, a negative size, a size
+// above its buffer (32768 for a compressed block, 4096 and 32768 for the extra blocks), and blocks
+// that overlap in the file.
 Status loadLevelBlocks(const std::string& path, std::uint64_t archiveSize, std::int32_t level,
                        ArkDirectory& directory, const LevelGroupBuffers& into);
 

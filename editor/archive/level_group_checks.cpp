@@ -51,6 +51,54 @@ std::string extraBlockProblem(const ArkDirectory& directory, std::int32_t block,
     return problem;
 }
 
+// The bytes a block takes in the file as it is read, which are also the bytes a save writes when
+// the block stays in place.
+struct BlockExtent {
+    std::int32_t block;
+    std::int64_t begin;
+    std::int64_t end;
+};
+
+std::vector<BlockExtent> levelExtents(const ArkDirectory& directory, std::int32_t level) {
+    const auto extent = [&directory](std::int32_t block, std::int64_t size) {
+        const std::int64_t offset = directory.entry(BlockTable::Offsets, block);
+        return BlockExtent{block, offset, offset + size};
+    };
+    const auto storedSize = [&directory](std::int32_t block) -> std::int64_t {
+        return directory.entry(BlockTable::DataSizes, block);
+    };
+    const auto knownBlockExtent = [&](GroupBlock which, std::size_t bufferSize) {
+        const std::int32_t block = blockNumber(level, which);
+        return extent(block, directory.isCompressed(block) ? storedSize(block)
+                                                           : static_cast<std::int64_t>(bufferSize));
+    };
+    std::vector<BlockExtent> extents{knownBlockExtent(GroupBlock::Level, kLevelBlockSize),
+                                     knownBlockExtent(GroupBlock::TextureMap, kTextureMapSize)};
+    for (const GroupBlock extra : {GroupBlock::ExtraA, GroupBlock::ExtraB})
+        extents.push_back(extent(blockNumber(level, extra), storedSize(blockNumber(level, extra))));
+    std::erase_if(extents, [](const BlockExtent& e) { return e.begin == e.end; });
+    return extents;
+}
+
+std::string bytesText(const BlockExtent& extent) {
+    return "bytes " + std::to_string(extent.begin) + " to " + std::to_string(extent.end - 1);
+}
+
+// Two blocks of the level sharing bytes in the file: a save would write one over the other.
+std::string overlapProblem(const ArkDirectory& directory, std::int32_t level) {
+    const std::vector<BlockExtent> extents = levelExtents(directory, level);
+    for (std::size_t i = 0; i < extents.size(); ++i)
+        for (std::size_t j = i + 1; j < extents.size(); ++j) {
+            const BlockExtent& a = extents[i];
+            const BlockExtent& b = extents[j];
+            if (a.begin < b.end && b.begin < a.end)
+                return "blocks " + std::to_string(a.block) + " and " + std::to_string(b.block) +
+                       " of level " + std::to_string(level) + " overlap in the file (" +
+                       bytesText(a) + " and " + bytesText(b) + ")";
+        }
+    return {};
+}
+
 } // namespace
 
 std::string levelLoadProblem(const ArkDirectory& directory, std::int32_t level,
@@ -69,7 +117,7 @@ std::string levelLoadProblem(const ArkDirectory& directory, std::int32_t level,
                             kExtraBlockBCapacity)})
         if (!problem.empty())
             return problem;
-    return {};
+    return overlapProblem(directory, level);
 }
 
 std::string levelWriteProblem(const ArkDirectory& directory, std::int32_t level,

@@ -39,10 +39,10 @@ int objectTreeCommand(const CommandCall& call) {
     if (!current)
         return kHeadlessFailure;
     // As at the window's start: a list that cannot be read leaves its names empty; the labels
-    // keep their indexes, and the message says which list is missing.
+    // keep their indexes, and a message says which list is missing.
     auto names = std::make_unique<NameLists>();
-    if (Status read = loadNameLists(call.directories.settings, *names); !read.ok())
-        call.err << read.message() << '\n';
+    for (const std::string& problem : loadNameLists(call.directories.settings, *names))
+        call.err << problem << '\n';
     const LevelBlock& level = current->levelBlock;
     const auto first = static_cast<ObjectIndex>(level.tile(*x, *y, TileWord::FirstObject));
     if (first == 0)

@@ -1,5 +1,6 @@
 #include "name_lists.h"
 
+#include "common/status.h"
 #include "name_list_files.h"
 
 #include <algorithm>
@@ -56,18 +57,19 @@ std::string nameFromListLine(const std::string& line) {
     return line.substr(prefix, line.size() - prefix - 1);
 }
 
-Status loadNameLists(const std::string& directory, NameLists& lists) {
+std::vector<std::string> loadNameLists(const std::string& directory, NameLists& lists) {
     lists = NameLists{};
     const std::array<std::span<std::string>, 4> targets{lists.ObjectNames, lists.SpellNames,
                                                         lists.NpcNames, lists.OwnerNames};
+    std::vector<std::string> problems;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const NameListFile& file = nameListFiles()[i];
         if (Status status =
                 readList(nameListPath(directory, file.FileName), file.SkippedLines, targets[i]);
             !status.ok())
-            return status;
+            problems.push_back(status.message());
     }
-    return Status::success();
+    return problems;
 }
 
 } // namespace dm

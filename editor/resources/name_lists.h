@@ -2,11 +2,10 @@
 // The game's object, spell, creature and owner names, read at start from the list files that
 // lexipak writes next to the editor.
 
-#include "common/status.h"
-
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace dm {
 
@@ -22,9 +21,10 @@ struct NameLists {
 };
 
 // Empties the four lists, then reads objects.lst, spells.lst, npcnames.lst and owners.lst from
-// `directory` in this order. A file that cannot be opened or read stops there with a message that
-// names it: the lists before it are filled, it and the ones after it stay empty.
-Status loadNameLists(const std::string& directory, NameLists& lists);
+// `directory`. The lists are independent: a file that cannot be opened or read leaves its list
+// empty and gives a message that names it, and the others are still read. Returns the messages in
+// this order; none when all four were read.
+std::vector<std::string> loadNameLists(const std::string& directory, NameLists& lists);
 
 // The name a list line holds: everything after the first colon and the two characters that
 // follow it (the whole line when it has no colon, less its first two characters), without the

@@ -20,7 +20,7 @@ TForm2::TForm2(QWidget* parent)
     button2->setGeometry(200, 40, 75, 25);
     button1->setDefault(true);
     setFixedSize(290, 302);
-    connect(listBox1_, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    connect(listBox1_, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     connect(listBox1_, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
     connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -36,16 +36,23 @@ LevelChooser::Choice TForm2::chooseLevel(const std::vector<std::string>& lines,
         preselectedLine >= 0 && preselectedLine < listBox1_->count() ? preselectedLine : -1);
     outcome_ = Outcome::Closed;
     exec();
-    return {outcome_, outcome_ == Outcome::Chosen ? listBox1_->currentRow() : -1};
+    return {outcome_, outcome_ == Outcome::Chosen ? selectedLine() : -1};
+}
+
+// The list's current line is not always selected: focus makes line 0 current, and Ctrl+click
+// deselects the current line. Only a selected line is a choice.
+int TForm2::selectedLine() const {
+    const QList<QListWidgetItem*> selected = listBox1_->selectedItems();
+    return selected.isEmpty() ? -1 : listBox1_->row(selected.front());
 }
 
 void TForm2::ListBox1Click() {
-    const int line = listBox1_->currentRow();
+    const int line = selectedLine();
     label1_->setText(line < 0 ? QString() : fromLocalText(worldLevelLabel(line)));
 }
 
 void TForm2::Button1Click() {
-    if (listBox1_->currentRow() < 0)
+    if (selectedLine() < 0)
         return; // nothing chosen: the dialog stays open
     outcome_ = Outcome::Chosen;
     accept();

@@ -25,6 +25,8 @@ class TForm2 : public QDialog, public LevelChooser {
     QLabel& Label1() { return *label1_; }
 
   private:
+    int selectedLine() const;
+
     QListWidget* listBox1_;
     QLabel* label1_;
     Outcome outcome_ = Outcome::Closed;

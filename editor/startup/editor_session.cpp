@@ -16,8 +16,8 @@ void startSession(EditorSession& session, Prompts& prompts) {
     const EditorDirectories& directories = session.Directories;
     if (Status prepared = prepareSettingsDirectory(directories); !prepared.ok())
         prompts.showMessage(prepared.message());
-    if (Status lists = loadNameLists(directories.settings, session.Names); !lists.ok())
-        prompts.showMessage(lists.message());
+    for (const std::string& problem : loadNameLists(directories.settings, session.Names))
+        prompts.showMessage(problem);
     if (Status read =
             readConfiguration(directories.settings + ConfigurationFileName, session.Paths);
         !read.ok())

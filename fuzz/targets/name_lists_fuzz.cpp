@@ -1,7 +1,7 @@
 // The name list reader on arbitrary list files: the input holds objects.lst, spells.lst,
 // npcnames.lst and owners.lst one after another (see input_parts.h); the lists the input does not
-// reach are missing. Checked besides the sanitizers: the load fails exactly when a file is missing,
-// and the lists from the missing one on are empty.
+// reach are missing. Checked besides the sanitizers: one message per missing file and none
+// otherwise, and the missing lists are empty.
 
 #include "resources/name_list_files.h"
 #include "resources/name_lists.h"
@@ -33,13 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto lists = std::make_unique<dm::NameLists>();
     lists->ObjectNames.fill("stale");
-    const dm::Status status = dm::loadNameLists(dm::fuzz::scratchDirectory().string(), *lists);
-    if (status.ok() != (parts.size() == files.size()))
+    const std::vector<std::string> problems =
+        dm::loadNameLists(dm::fuzz::scratchDirectory().string(), *lists);
+    if (problems.size() != files.size() - parts.size())
         std::abort();
     const std::array<std::span<const std::string>, 4> loaded{lists->ObjectNames, lists->SpellNames,
                                                              lists->NpcNames, lists->OwnerNames};
     for (std::size_t i = parts.size(); i < loaded.size(); ++i)
         if (!allEmpty(loaded[i]))
-            std::abort(); // a list at or behind the missing file was filled
+            std::abort(); // a missing list was filled
     return 0;
 }

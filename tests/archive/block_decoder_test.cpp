@@ -11,10 +11,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A stored block: the 4-byte prefix followed by `body`.
+// A stored block: the 4-byte prefix followed by `body`. (Sized first: GCC 12 at -O2 reports a
+// false -Warray-bounds for an insert behind a vector made from a braced list.)
 Bytes stored(const Bytes& body) {
-    Bytes bytes{0xAA, 0xBB, 0xCC, 0xDD};
-    bytes.insert(bytes.end(), body.begin(), body.end());
+    Bytes bytes(4 + body.size());
+    const std::uint8_t prefix[] = {0xAA, 0xBB, 0xCC, 0xDD};
+    std::copy(std::begin(prefix), std::end(prefix), bytes.begin());
+    std::copy(body.begin(), body.end(), bytes.begin() + 4);
     return bytes;
 }
 

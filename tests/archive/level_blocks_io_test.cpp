@@ -212,6 +212,53 @@ TEST_F(LevelBlocksIo, RefusesLevelsThatCannotBeHeldAndChangesNothing) {
     }
 }
 
+// A save writes every block that stays in place over its old bytes, so blocks sharing bytes would
+// overwrite each other: such a level is refused when it is opened.
+TEST_F(LevelBlocksIo, RefusesLevelsWhoseBlocksOverlapInTheFile) {
+    struct Case {
+        const char* name;
+        BlockStorage levelStorage;
+        std::int32_t block;
+        std::int32_t after;    // the block is moved to this block's offset …
+        std::int32_t distance; // … plus this many bytes
+        const char* reason;    // empty: the level opens
+    };
+    const Case cases[] = {
+        {"texture map on the last byte of a raw level block", BlockStorage::Raw, kTexture, kLevel,
+         31751, "blocks 3 and 83 of level 3 overlap in the file"},
+        {"texture map right behind a raw level block", BlockStorage::Raw, kTexture, kLevel, 31752,
+         ""},
+        {"extra block B inside extra block A", BlockStorage::Raw, kExtraB, kExtraA, 10,
+         "blocks 163 and 243 of level 3 overlap"},
+        {"extra block A on the stored bytes of a compressed level block", BlockStorage::Compressed,
+         kExtraA, kLevel, 0, "blocks 3 and 163 of level 3 overlap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes plain = archive(c.levelStorage, BlockStorage::Raw).build();
+        const Bytes original =
+            store(archive(c.levelStorage, BlockStorage::Raw)
+                      .overrideEntry(c.block, dm::BlockTable::Offsets,
+                                     ArchiveWriter::entryIn(plain, c.after).offset + c.distance));
+        ASSERT_TRUE(dm::readArchiveDirectory(path, directory).ok());
+        const dm::ArkDirectory before = directory;
+        memory->textureMap.fill(0x22);
+        const auto previous = memory->textureMap;
+
+        const dm::Status status =
+            dm::loadLevelBlocks(path, original.size(), kLevel, directory, memory->buffers());
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(status.ok()) << status.message();
+            continue;
+        }
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.message().find(c.reason), std::string::npos) << status.message();
+        EXPECT_EQ(directory, before);
+        EXPECT_EQ(memory->textureMap, previous);
+        EXPECT_EQ(fileBytes(), original);
+    }
+}
+
 TEST_F(LevelBlocksIo, RefusesLevelsWhoseBlocksLieOutsideTheDirectory) {
     const struct {
         std::int32_t blockCount;

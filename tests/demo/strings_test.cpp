@@ -124,8 +124,7 @@ TEST(DemoStrings, NameListsMadeAsUpdateStringsMakesThemHoldTheExpectedNames) {
             0);
     }
     auto lists = std::make_unique<dm::NameLists>();
-    const dm::Status loaded = dm::loadNameLists(directory.string(), *lists);
-    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    ASSERT_EQ(dm::loadNameLists(directory.string(), *lists), std::vector<std::string>{});
     expectNames(lists->ObjectNames, dm::demo::objectNames(), "objects");
     expectNames(lists->SpellNames, dm::demo::spellNames(), "spells");
     expectNames(lists->NpcNames, dm::demo::creatureNames(), "creatures");

@@ -67,6 +67,21 @@ TEST_F(HeadlessCommands, SaveOfAnEmptySlotMakesANewLevelFromTheTemplateAmongTheC
     EXPECT_EQ(saved[end + 31753 + 2], 1); // texture slot 1 holds texture 1
 }
 
+TEST_F(HeadlessCommands, SaveRefusesALevelWhoseBlocksOverlapAndLeavesTheArchive) {
+    const ArchiveWriter writer =
+        ArchiveWriter(320).setLevel(3, level3.bytes(), texture3.bytes()).setBlock(163, extraA3);
+    const std::int32_t levelAt = ArchiveWriter::entryIn(writer.build(), 3).offset;
+    ArchiveWriter(writer)
+        .overrideEntry(163, dm::BlockTable::Offsets, levelAt + 100)
+        .writeTo(file("damaged.ark"));
+    const auto original = bytesOf("damaged.ark");
+
+    EXPECT_EQ(run(dm::saveLevelCommand, {file("damaged.ark"), "3"}), 1);
+    EXPECT_NE(err.str().find("blocks 3 and 163 of level 3 overlap in the file"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(bytesOf("damaged.ark"), original);
+}
+
 TEST_F(HeadlessCommands, CopyLevelSavesAsIntoTheTarget) {
     EXPECT_EQ(run(dm::copyLevelCommand, {file("levels.ark"), "3", file("other.ark"), "5"}), 0)
         << err.str();

@@ -13,6 +13,15 @@ using dm::MenuCommands;
 using dm::fixtures::ScriptedLevelChooser;
 using Kind = dm::ScriptedPrompts::Shown::Kind;
 
+// A file name as the messages quote it. Built by appending: GCC 12 at -O2 reports a false
+// -Wrestrict inside std::string for "\"" + name.
+std::string quoted(const std::string& name) {
+    std::string text(1, '"');
+    text += name;
+    text += '"';
+    return text;
+}
+
 const MenuCommands kExistingLevelCommands{true, true, true, true};
 const MenuCommands kNewLevelCommands{false, true, true, false};
 
@@ -171,7 +180,7 @@ TEST_F(LevelWorkflows, RefusedArchiveOrLevelLeavesThePreviousState) {
     EXPECT_EQ(std::count_if(prompts.shown().begin(), prompts.shown().end(),
                             [](const auto& shown) { return shown.kind == Kind::Error; }),
               2);
-    EXPECT_NE(prompts.messages()[0].find("\"" + file("damaged.ark") + "\""), std::string::npos);
+    EXPECT_NE(prompts.messages()[0].find(quoted(file("damaged.ark"))), std::string::npos);
     EXPECT_NE(prompts.messages()[1].find("block 85 of level 5 starts at offset 0"),
               std::string::npos);
     EXPECT_EQ(*snapshot(), *before);

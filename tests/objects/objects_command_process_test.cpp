@@ -59,7 +59,7 @@ TEST_F(ObjectsCommand, PrintsTheTreeOfATileAsTheWindowLabelsIt) {
     ASSERT_TRUE(dm::readArchiveDirectory(archive(), current->directory).ok());
     ASSERT_TRUE(dm::openLevel(*current, 0).status.ok());
     auto names = std::make_unique<dm::NameLists>();
-    ASSERT_TRUE(dm::loadNameLists((scratch / "named").string() + "/", *names).ok());
+    ASSERT_TRUE(dm::loadNameLists((scratch / "named").string() + "/", *names).empty());
     dm::ObjectTree tree;
     const auto first =
         static_cast<dm::ObjectIndex>(current->levelBlock.tile(12, 11, dm::TileWord::FirstObject));

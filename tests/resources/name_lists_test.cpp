@@ -53,7 +53,7 @@ class NameListFiles : public testing::Test {
     void write(const std::string& name, const std::string& text) const {
         writeFile(dir_ / name, text);
     }
-    dm::Status load() { return dm::loadNameLists(dir_.path().string(), lists_); }
+    std::vector<std::string> load() { return dm::loadNameLists(dir_.path().string(), lists_); }
 
     ScratchDirectory dir_;
     dm::NameLists lists_;
@@ -65,7 +65,7 @@ TEST_F(NameListFiles, ReadsTheFourListsAfterTheirSkippedLines) {
     write("npcnames.lst", "Block Nr: 6\r\nID: 7\r\nNr of Strings: 0\r\n");
     write("owners.lst", extractedBlock(0, numbered("owner", 400)));
 
-    ASSERT_TRUE(load().ok());
+    ASSERT_EQ(load(), std::vector<std::string>{});
     EXPECT_EQ(lists_.ObjectNames[0], "a dagger");
     EXPECT_EQ(lists_.ObjectNames[1], "two\nlines");
     EXPECT_EQ(lists_.ObjectNames[2], "gold: 5 coins");
@@ -86,37 +86,38 @@ TEST_F(NameListFiles, FullListKeepsItsFirstLinesAndDropsTheRest) {
     write("npcnames.lst", "");
     write("owners.lst", "");
 
-    ASSERT_TRUE(load().ok());
+    ASSERT_EQ(load(), std::vector<std::string>{});
     EXPECT_EQ(lists_.ObjectNames[511], "object 511");
     EXPECT_EQ(lists_.SpellNames[511], "spell 511");
     EXPECT_TRUE(allEmpty(lists_.OwnerNames));
 }
 
-TEST_F(NameListFiles, MissingFileStopsThereAndNamesIt) {
-    write("objects.lst", extractedBlock(3, {"a dagger"}));
+TEST_F(NameListFiles, EachMissingListIsReportedAndTheOthersAreStillRead) {
     write("spells.lst", extractedBlock(5, {"light"}));
     write("owners.lst", extractedBlock(0, numbered("owner", 380)));
+    lists_.ObjectNames[0] = "left from before";
     lists_.NpcNames[0] = "left from before";
-    lists_.OwnerNames[0] = "left from before";
 
-    const dm::Status status = load();
-    ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.message(), "Cannot read \"" + (dir_ / "npcnames.lst").string() +
-                                    "\": No such file or directory");
-    EXPECT_EQ(lists_.ObjectNames[0], "a dagger");
+    EXPECT_EQ(load(),
+              (std::vector<std::string>{"Cannot read \"" + (dir_ / "objects.lst").string() +
+                                            "\": No such file or directory",
+                                        "Cannot read \"" + (dir_ / "npcnames.lst").string() +
+                                            "\": No such file or directory"}));
+    EXPECT_TRUE(allEmpty(lists_.ObjectNames));
     EXPECT_EQ(lists_.SpellNames[0], "light");
     EXPECT_TRUE(allEmpty(lists_.NpcNames));
-    EXPECT_TRUE(allEmpty(lists_.OwnerNames));
+    EXPECT_EQ(lists_.OwnerNames[0], "owner 371");
 }
 
 TEST_F(NameListFiles, UnreadableFileFailsWithTheSystemsReason) {
     std::filesystem::create_directory(dir_ / "objects.lst");
+    write("spells.lst", extractedBlock(5, {"light"}));
 
-    const dm::Status status = load();
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.message().find("objects.lst\": Is a directory"), std::string::npos)
-        << status.message();
+    const std::vector<std::string> problems = load();
+    ASSERT_EQ(problems.size(), 3u); // the last two lists are missing too
+    EXPECT_NE(problems[0].find("objects.lst\": Is a directory"), std::string::npos) << problems[0];
     EXPECT_TRUE(allEmpty(lists_.ObjectNames));
+    EXPECT_EQ(lists_.SpellNames[0], "light");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "qt_test_application.h"
 #include "startup/choose_level_dialog.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -38,15 +41,50 @@ TEST(ChooseLevelDialog, ListsTheLevelsAndNamesTheWorldOfTheSelectedLine) {
     EXPECT_EQ(choice.line, 11);
 }
 
-TEST(ChooseLevelDialog, OkWithoutASelectedLineIsRefused) {
+// The list as a user meets it: focus gives an empty list a current line without selecting it,
+// and Ctrl+click on the selected line deselects it but leaves it current.
+void focusList(QListWidget& list) {
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&list, &focusIn);
+}
+
+void ctrlClick(QListWidget& list, int row) {
+    const QPointF at = list.visualItemRect(list.item(row)).center();
+    const QPointF global = list.viewport()->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::ControlModifier);
+        QCoreApplication::sendEvent(list.viewport(), &event);
+    }
+}
+
+TEST(ChooseLevelDialog, OkWithoutASelectedLineIsRefusedEvenWithACurrentLine) {
+    const struct {
+        const char* name;
+        int preselected;
+        std::function<void(QListWidget&)> leaveNothingSelected;
+        int currentLine;
+    } cases[] = {
+        {"nothing preselected, the list focused", -1, focusList, 0},
+        {"the preselected line deselected with Ctrl+click", 10,
+         [](QListWidget& list) { ctrlClick(list, 10); }, 10},
+    };
     dm::test::qtApplication();
-    dm::TForm2 dialog(nullptr);
-    const auto choice = chooseWith(dialog, -1, [](dm::TForm2& d) {
-        d.Button1Click();
-        EXPECT_TRUE(d.isVisible()); // still open
-        d.Button2Click();
-    });
-    EXPECT_EQ(choice.outcome, Outcome::Cancelled);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm::TForm2 dialog(nullptr);
+        const auto choice = chooseWith(dialog, c.preselected, [&c](dm::TForm2& d) {
+            c.leaveNothingSelected(d.ListBox1());
+            EXPECT_EQ(d.ListBox1().currentRow(), c.currentLine);
+            EXPECT_TRUE(d.ListBox1().selectedItems().isEmpty());
+            d.Button1Click();
+            EXPECT_TRUE(d.isVisible()); // still open
+            EXPECT_TRUE(d.Label1().text().isEmpty());
+            d.Button2Click();
+        });
+        EXPECT_EQ(choice.outcome, Outcome::Cancelled);
+    }
 }
 
 TEST(ChooseLevelDialog, CloseBoxKeepsThePreselectedLevel) {

@@ -57,15 +57,19 @@ struct MissingCase {
 
 TEST(StartSession, EachFailedStepIsReportedInOrderAndTheOthersStillRun) {
     const std::vector<MissingCase> cases = {
-        {"name list",
-         {"spells.lst"},
+        {"name lists: each missing one reported, the others read",
+         {"objects.lst", "npcnames.lst"},
          [](const Installation& i) {
-             return std::vector<std::string>{"Cannot read \"" + i.program("spells.lst").string() +
-                                             "\": No such file or directory"};
+             return std::vector<std::string>{"Cannot read \"" + i.program("objects.lst").string() +
+                                                 "\": No such file or directory",
+                                             "Cannot read \"" + i.program("npcnames.lst").string() +
+                                                 "\": No such file or directory"};
          },
          [](const dm::EditorSession& s, const Installation& i) {
-             EXPECT_EQ(s.Names.ObjectNames[1], "Object 1");             // read before the failure
-             EXPECT_EQ(s.Names.OwnerNames[1], "");                      // after it: empty
+             EXPECT_EQ(s.Names.ObjectNames[1], "");
+             EXPECT_EQ(s.Names.SpellNames[1], "Spell 1");
+             EXPECT_EQ(s.Names.NpcNames[1], "");
+             EXPECT_EQ(s.Names.OwnerNames[1], "Owner 1");
              EXPECT_EQ(s.Paths.TexturePath, i.data("T64.TR").string()); // configuration kept
              EXPECT_EQ(s.Textures->TextureCount, 3);
          }},
