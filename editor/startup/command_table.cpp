@@ -1,5 +1,6 @@
 #include "command_table.h"
 
+#include "checks/check_commands.h"
 #include "level/headless_commands.h"
 #include "objects/objects_command.h"
 #include "start_archive.h"
@@ -34,6 +35,12 @@ constexpr HeadlessCommand kCommands[] = {
     {"--objects", "ARCHIVE LEVEL X Y",
      "Print the object tree of tile (X, Y) of LEVEL, one node per line, indented by depth.", 4, 4,
      objectTreeCommand},
+    {"--check", "ARCHIVE LEVEL",
+     "Check the object list of LEVEL: one line per error (X, Y, object, link from, error).", 2, 2,
+     checkObjectListCommand},
+    {"--find", "ARCHIVE LEVEL N",
+     "Tell where object N (0 ... 1023) of LEVEL lies, as Find Object does.", 3, 3,
+     findObjectCommand},
     {"--help", "", "Print this help.", 0, 0, helpCommand},
     {"--version", "", "Print the version.", 0, 0, versionCommand},
 };
@@ -57,7 +64,8 @@ void printEditorHelp(std::ostream& out, const EditorDirectories& directories) {
         << "Exit status:\n"
         << "  " << 0 << "  success (the window: it was closed)\n"
         << "  " << kHeadlessFailure << "  the command failed; the reason is on standard error\n"
-        << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n\n"
+        << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n"
+        << "  " << kCheckFoundErrors << "  --check found errors in the object list\n\n"
         << "Files of this copy:\n"
         << "  delvemark.cfg and the name lists   " << directories.settings << '\n'
         << "  lvstuff.dat and the start pictures " << directories.companions << '\n'

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "checks/level_checks.h"
 #include "choose_level_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/misc_dialog.h"
@@ -105,6 +106,9 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)) {
     setCentralWidget(clientArea_);
     history_ = new HistoryCommands(*session_->Level, prompts_, *this, [this] { levelReplaced(); });
+    levelChecks_ = std::make_unique<LevelChecks>(
+        LevelChecksContext{*session_->Level, session_->Names, prompts_, *this, *clientArea_,
+                           services.objectNumberAsker});
     createMenus();
     createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);
@@ -234,6 +238,7 @@ void TForm1::createMenus() {
     editMenu_->addSeparator();
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
+    levelChecks_->addMenuItems(*level);
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
                      [this] { ChangeLevel1Click(); });
     level->addAction(QStringLiteral("Info"), this, [this] { Info1Click(); });
@@ -267,6 +272,8 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
         save1_->setEnabled(true);
     if (result.enable.saveAs)
         saveAs1_->setEnabled(true);
+    if (result.enable.checkObjectList)
+        levelChecks_->enableCheckObjectList();
     if (result.renderMap)
         renderMapImage();
     if (result.renderTextureStrip)
@@ -350,6 +357,14 @@ void TForm1::Info1Click() {
     form8_->show();
     form8_->raise();
     form8_->activateWindow();
+}
+
+void TForm1::CheckObjectList1Click() {
+    levelChecks_->CheckObjectList1Click();
+}
+
+void TForm1::FindObject1Click() {
+    levelChecks_->FindObject1Click();
 }
 
 void TForm1::CheckBox1Click() {

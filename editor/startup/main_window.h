@@ -2,6 +2,7 @@
 // The main window. Creating it runs the editor's start-up; closing it writes the configuration.
 // It is a shell: its handlers call the workflows and apply what they report.
 
+#include "checks/find_object.h"
 #include "common/prompts.h"
 #include "editor_session.h"
 #include "level/level_chooser.h"
@@ -21,6 +22,7 @@ class QMenu;
 namespace dm {
 
 class HistoryCommands;
+class LevelChecks;
 class ObjectPanel;
 class SidePanel;
 class TForm3;
@@ -38,6 +40,7 @@ struct ShellServices {
     Prompts* prompts = nullptr;
     ProgramLauncher* launcher = nullptr;
     LevelChooser* chooser = nullptr;
+    ObjectNumberAsker* objectNumberAsker = nullptr; // the Find Object dialog
 };
 
 class TForm1 : public QMainWindow {
@@ -62,6 +65,8 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void ChangeLevel1Click();
     void Info1Click();
+    void CheckObjectList1Click();
+    void FindObject1Click();
     void About1Click();
     void CheckBox1Click(); // "Objects": the object markers
     void CheckBox9Click(); // "Wall Color"
@@ -94,6 +99,8 @@ class TForm1 : public QMainWindow {
     QMenu& EditMenu() { return *editMenu_; }
     // Undo, Redo, the title and the unsaved-changes question; levelEdited after every edit.
     HistoryCommands& history() { return *history_; }
+    // Check Object List and Find Object: their menu items, progress panel, report and dialog.
+    LevelChecks& levelChecks() { return *levelChecks_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
@@ -137,6 +144,7 @@ class TForm1 : public QMainWindow {
     SidePanel* sidePanel_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
     HistoryCommands* history_ = nullptr;
+    std::unique_ptr<LevelChecks> levelChecks_;
 };
 
 } // namespace dm

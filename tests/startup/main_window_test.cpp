@@ -57,7 +57,8 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
                   "Triggers/Traps (disabled)", "Misc. Objects (Lock/Key/Book etc.) (disabled)"}));
     EXPECT_EQ(menus[2]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
-              (std::vector<std::string>{"Change Level [F2]", "Info"}));
+              (std::vector<std::string>{"Check Object List (disabled)", "Find Object",
+                                        "Change Level [F2]", "Info"}));
     EXPECT_EQ(menus[3]->text(), "Help");
     EXPECT_EQ(menuItems(*menus[3]->menu()), std::vector<std::string>{"About"});
     EXPECT_EQ(window.windowTitle(), "Delvemark[*]");

@@ -1,0 +1,47 @@
+#include "level_checks.h"
+
+#include "find_object_dialog.h"
+#include "object_check.h"
+#include "progress_panel.h"
+
+#include <QMenu>
+
+namespace dm {
+
+LevelChecks::LevelChecks(const LevelChecksContext& context) : context_(context) {
+    fillErrorTexts(errorTexts_);
+    panel1_ = new CheckProgressPanel(context.clientArea);
+    form12b_ = new TForm12b(errorTexts_, context.names, &context.mainWindow);
+    findObject_ = new TFindObject(context.prompts, &context.mainWindow);
+}
+
+void LevelChecks::addMenuItems(QMenu& menu) {
+    checkObjectList1_ = menu.addAction(QStringLiteral("Check Object List"), &menu,
+                                       [this] { CheckObjectList1Click(); });
+    checkObjectList1_->setEnabled(false);
+    findObject1_ =
+        menu.addAction(QStringLiteral("Find Object"), &menu, [this] { FindObject1Click(); });
+}
+
+void LevelChecks::enableCheckObjectList() {
+    checkObjectList1_->setEnabled(true);
+}
+
+void LevelChecks::CheckObjectList1Click() {
+    context_.mainWindow.setEnabled(false);
+    panel1_->start();
+    const std::vector<ObjectError> errors = checkObjectList(
+        context_.level.levelBlock, [this](int percent) { panel1_->setPosition(percent); });
+    panel1_->hide();
+    context_.mainWindow.setEnabled(true);
+    if (errors.empty())
+        context_.prompts.showMessage(kNoErrorsFoundMessage);
+    else
+        form12b_->showErrors(errors, context_.level.levelBlock);
+}
+
+void LevelChecks::FindObject1Click() {
+    findObject(context_.level, context_.prompts, context_.asker ? *context_.asker : *findObject_);
+}
+
+} // namespace dm

@@ -1,0 +1,56 @@
+#pragma once
+// The Level menu's "Check Object List" and "Find Object" for the main window: their menu items,
+// the progress panel, the report and the Find Object dialog, and the two handlers the window's own
+// handlers forward to.
+
+#include "check_report_dialog.h"
+#include "common/prompts.h"
+#include "error_texts.h"
+#include "find_object.h"
+
+class QAction;
+class QMenu;
+
+namespace dm {
+
+class CheckProgressPanel;
+class TFindObject;
+
+struct LevelChecksContext {
+    const CurrentLevel& level;
+    const NameLists& names;
+    Prompts& prompts;
+    QWidget& mainWindow;
+    QWidget& clientArea;                // where the progress panel shows
+    ObjectNumberAsker* asker = nullptr; // null: the Find Object dialog
+};
+
+class LevelChecks {
+  public:
+    // Fills the error texts; creates the panel, the report and the dialog, hidden.
+    explicit LevelChecks(const LevelChecksContext& context);
+
+    // Adds "Check Object List" (disabled until a level is opened) and "Find Object" to `menu`.
+    void addMenuItems(QMenu& menu);
+    void enableCheckObjectList();
+
+    void CheckObjectList1Click();
+    void FindObject1Click();
+
+    QAction& CheckObjectList1() { return *checkObjectList1_; }
+    QAction& FindObject1() { return *findObject1_; }
+    CheckProgressPanel& Panel1() { return *panel1_; }
+    TForm12b& Form12b() { return *form12b_; }
+    TFindObject& FindObject() { return *findObject_; }
+
+  private:
+    LevelChecksContext context_;
+    ErrorTexts errorTexts_;
+    CheckProgressPanel* panel1_;
+    TForm12b* form12b_;
+    TFindObject* findObject_;
+    QAction* checkObjectList1_ = nullptr;
+    QAction* findObject1_ = nullptr;
+};
+
+} // namespace dm

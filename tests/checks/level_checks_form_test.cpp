@@ -1,0 +1,171 @@
+// Check Object List and Find Object in the main window: the menu items and their enabling, the
+// progress panel with the window disabled while the check runs, the report, and the dialog.
+
+#include "checks/find_object_dialog.h"
+#include "checks/level_checks.h"
+#include "checks/progress_panel.h"
+#include "common/scripted_prompts.h"
+#include "fixtures/level/scripted_level_chooser.h"
+#include "installation_fixture.h"
+#include "qt_test_application.h"
+#include "startup/main_window.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using dm::fixtures::ScriptedLevelChooser;
+
+class ScriptedAsker : public dm::ObjectNumberAsker {
+  public:
+    std::optional<std::int32_t> reply;
+    std::optional<std::int32_t> askObjectNumber() override { return reply; }
+};
+
+// The main window on a generated installation, with the demo archive to open.
+struct CheckShell {
+    dm::ScriptedPrompts prompts;
+    ScriptedLevelChooser chooser;
+    ScriptedAsker asker;
+    std::unique_ptr<dm::TForm1> window;
+
+    explicit CheckShell(const std::string& name) {
+        dm::test::qtApplication();
+        const dm::test::Installation installation = dm::test::makeInstallation(name);
+        window = std::make_unique<dm::TForm1>(
+            installation.programPath(), dm::ShellServices{&prompts, nullptr, &chooser, &asker});
+        window->show();
+        prompts = {};
+    }
+
+    void openDemoLevel(int level) {
+        prompts.answer(DEMO_DATA_DIR "/lev.ark");
+        chooser.answer(ScriptedLevelChooser::chosen(level));
+        window->Load1Click();
+        prompts = {};
+    }
+
+    dm::LevelChecks& checks() { return window->levelChecks(); }
+
+    QMenu& levelMenu() {
+        for (QAction* menu : window->menuBar()->actions())
+            if (menu->text() == "Level")
+                return *menu->menu();
+        throw std::logic_error("no Level menu");
+    }
+};
+
+TEST(LevelChecksForm, MenuItemsAndCheckEnabledOnceALevelIsOpen) {
+    CheckShell shell("checks_menu");
+    std::vector<std::string> items;
+    for (const QAction* action : shell.levelMenu().actions())
+        items.push_back(action->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"Check Object List", "Find Object", "Change Level",
+                                               "Info"}));
+    EXPECT_FALSE(shell.checks().CheckObjectList1().isEnabled());
+    EXPECT_TRUE(shell.checks().FindObject1().isEnabled());
+
+    shell.openDemoLevel(5); // an empty slot: a new level, nothing to check yet
+    EXPECT_FALSE(shell.checks().CheckObjectList1().isEnabled());
+    shell.openDemoLevel(0);
+    EXPECT_TRUE(shell.checks().CheckObjectList1().isEnabled());
+}
+
+TEST(LevelChecksForm, CleanLevelRunsWithTheWindowDisabledAndSaysNoErrors) {
+    CheckShell shell("checks_clean");
+    shell.openDemoLevel(0);
+    dm::CheckProgressPanel& panel = shell.checks().Panel1();
+    std::vector<int> positions;
+    bool lockedWhileRunning = true;
+    QObject::connect(&panel.ProgressBar1(), &QProgressBar::valueChanged, [&](int value) {
+        positions.push_back(value);
+        lockedWhileRunning = lockedWhileRunning && !shell.window->isEnabled() && panel.isVisible();
+    });
+    shell.window->CheckObjectList1Click();
+    EXPECT_TRUE(lockedWhileRunning);
+    ASSERT_EQ(positions.size(), 17u); // 0 at the start, then 16 steps
+    EXPECT_EQ(positions.front(), 0);
+    EXPECT_EQ(positions.back(), 98);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(shell.window->isEnabled());
+    EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{"No Errors Found!"});
+    EXPECT_FALSE(shell.checks().Form12b().isVisible());
+}
+
+TEST(LevelChecksForm, ReportShowsOneRowPerFindingAndHidesOnOk) {
+    CheckShell shell("checks_report");
+    shell.openDemoLevel(2);
+    shell.window->CheckObjectList1Click();
+    dm::TForm12b& report = shell.checks().Form12b();
+    ASSERT_TRUE(report.isVisible()) << testing::PrintToString(shell.prompts.messages());
+    EXPECT_FALSE(report.isModal());
+    EXPECT_EQ(report.windowTitle(), "Errors in Object List");
+    EXPECT_TRUE(shell.prompts.shown().empty());
+    QTreeWidget& list = report.ListView1();
+    const std::vector<std::pair<QString, int>> columns{
+        {"X", 30}, {"Y", 30}, {"Object", 150}, {"Link From", 70}, {"Error", 250}};
+    ASSERT_EQ(list.columnCount(), 5);
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(list.headerItem()->text(column), columns[column].first);
+        EXPECT_EQ(list.columnWidth(column), columns[column].second);
+    }
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    const QTreeWidgetItem& lost = *list.topLevelItem(0);
+    EXPECT_EQ(lost.text(0), "-1");
+    EXPECT_EQ(lost.text(1), "-1");
+    EXPECT_TRUE(lost.text(2).endsWith("  ")); // the installation names only items 0 … 19
+    EXPECT_EQ(lost.text(3), "-1");
+    EXPECT_EQ(lost.text(4), "1:  Object has no physical location");
+    EXPECT_EQ(list.topLevelItem(4)->text(4), "5:  Object exists in more than one place");
+
+    // A second run shows the list afresh, not twice as long.
+    shell.window->CheckObjectList1Click();
+    EXPECT_EQ(list.topLevelItemCount(), 5);
+    report.Button1Click();
+    EXPECT_FALSE(report.isVisible());
+}
+
+TEST(LevelChecksForm, FindObjectThroughTheWindow) {
+    CheckShell shell("checks_find");
+    shell.asker.reply = 300;
+    shell.window->FindObject1Click();
+    EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{"No Level Loaded!"});
+
+    shell.openDemoLevel(2);
+    shell.asker.reply = 1000; // a free record in the faulty level
+    shell.window->FindObject1Click();
+    EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{"Object Not in Use!"});
+}
+
+TEST(LevelChecksForm, FindDialogRefusesTextThatIsNoNumberAndGivesNothingWhenClosed) {
+    dm::test::qtApplication();
+    dm::ScriptedPrompts prompts;
+    dm::TFindObject dialog(prompts, nullptr);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.Edit1().text(), ""); // emptied on every showing
+        dialog.Edit1().setText("twelve");
+        dialog.Button1Click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Edit1().setText("12");
+        dialog.Button1Click();
+    });
+    dialog.Edit1().setText("left over");
+    EXPECT_EQ(dialog.askObjectNumber(), std::optional<std::int32_t>(12));
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"'twelve' is not a valid integer value"});
+
+    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+    EXPECT_EQ(dialog.askObjectNumber(), std::nullopt);
+}
+
+} // namespace
