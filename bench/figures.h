@@ -22,7 +22,6 @@ inline constexpr std::array<Figure, 5> kFigures{{
      "Figure1/memcpy", 1.0 / 0.06, "throughput >= 6 % of memcpy"},
     {2, "renderMap of the visible map vs a plain fill", "Figure2/renderMap", "Figure2/fill", 4.0,
      "<= 4x"},
-    // The object list check measures itself against the clean demo level once it exists.
     {3, "Check Object List, worst case vs the demo level", "Figure3/checkWorstCase",
      "Figure3/checkDemoLevel", 10.0, "<= 10x"},
     {4, "lexipak /E then /P of a 4 MB pack vs copying the pack", "Figure4/extractAndPack",
