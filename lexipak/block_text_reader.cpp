@@ -12,14 +12,13 @@ namespace {
 constexpr std::int64_t unknownCount = -1;
 constexpr std::size_t maxBlockField = 65535;
 
-std::string trimLeadingBlanks(const std::string& text) {
+std::string_view trimLeadingBlanks(std::string_view text) {
     const std::size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : text.substr(start);
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-std::string trimTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+std::string_view trimTrailingBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 bool endsWithMarker(std::string_view text) {
@@ -28,7 +27,7 @@ bool endsWithMarker(std::string_view text) {
 }
 
 // Among keys whose value is 0, only "0" itself numbers a string.
-bool isStringNumber(const std::string& key) {
+bool isStringNumber(std::string_view key) {
     return numericValue(key) != 0 || key == "0";
 }
 
@@ -50,8 +49,8 @@ struct BlockTextReader::BlockState {
 
 double BlockTextReader::readBlockCount() {
     while (const auto line = lines_.next()) {
-        if (lowerCase(*line).find("number of blocks:") != std::string::npos)
-            return numericValue(std::string_view(*line).substr(line->find(':') + 1));
+        if (lowerCase(std::string(*line)).find("number of blocks:") != std::string::npos)
+            return numericValue(line->substr(line->find(':') + 1));
     }
     return 0;
 }
@@ -59,12 +58,12 @@ double BlockTextReader::readBlockCount() {
 ParsedBlock BlockTextReader::parseBlockText() {
     BlockState block;
     while (const auto read = lines_.next()) {
-        const std::string line = trimLeadingBlanks(*read);
+        const std::string_view line = trimLeadingBlanks(*read);
         const std::size_t colon = line.find(':');
-        if (colon == std::string::npos)
+        if (colon == std::string_view::npos)
             continue;
-        const std::string key = trimTrailingBlanks(line.substr(0, colon));
-        const std::string value = line.substr(colon + 1);
+        const std::string_view key = trimTrailingBlanks(line.substr(0, colon));
+        const std::string_view value = line.substr(colon + 1);
         const bool header = block.count == unknownCount && !isStringNumber(key);
         auto finished =
             header ? takeHeaderLine(block, line, value) : takeStringLine(block, key, value);
@@ -74,9 +73,8 @@ ParsedBlock BlockTextReader::parseBlockText() {
     return {BlockStatus::textEnded, {}};
 }
 
-std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block,
-                                                           const std::string& line,
-                                                           const std::string& value) {
+std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block, std::string_view line,
+                                                           std::string_view value) {
     const double number = numericValue(value);
     switch (block.headerLines) {
     case 0: // the block number: the directory position decides it
@@ -91,7 +89,10 @@ std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block,
         break;
     default:
         console_.line("???: " + signedNumberText(number));
-        console_.line("(" + line + ")");
+        std::string quoted = "(";
+        quoted += line;
+        quoted += ')';
+        console_.line(quoted);
     }
     if (block.count == 0)
         return ParsedBlock{BlockStatus::complete, {0, 0}};
@@ -99,15 +100,15 @@ std::optional<ParsedBlock> BlockTextReader::takeHeaderLine(BlockState& block,
     return std::nullopt;
 }
 
-std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block,
-                                                           const std::string& key,
-                                                           const std::string& value) {
+std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block, std::string_view key,
+                                                           std::string_view value) {
     if (block.count < 0) {
         console_.error(" Error: String Before Header!");
         return std::nullopt;
     }
     // The two blanks after the colon separate; further blanks belong to the text.
-    const std::string text = readStringText(value.size() > 2 ? value.substr(2) : std::string());
+    const std::string_view text =
+        readStringText(value.size() > 2 ? value.substr(2) : std::string_view());
     const std::int64_t number = wholeNumber(numericValue(key));
     if (number < 0 || number >= block.count) {
         console_.error(" Error: String Nr " + std::to_string(number) + " not in 0.." +
@@ -130,29 +131,35 @@ std::optional<ParsedBlock> BlockTextReader::takeStringLine(BlockState& block,
 }
 
 // Only the line just added can end the string: the line feeds between the lines are no blanks,
-// so the text before it never ends with the marker once its own line did not.
-std::string BlockTextReader::readStringText(std::string text) {
-    bool ended = endsWithMarker(text);
-    while (!ended) {
+// so the text before it never ends with the marker once its own line did not. A string on one line
+// is a view of it; one over several lines is put together in joined_.
+std::string_view BlockTextReader::readStringText(std::string_view first) {
+    if (endsWithMarker(first))
+        return first;
+    joined_.assign(first);
+    for (bool ended = false; !ended;) {
         const auto next = lines_.next();
         if (!next)
             break;
         ended = endsWithMarker(*next);
-        text += '\n';
-        text += *next;
+        joined_ += '\n';
+        joined_ += *next;
     }
-    return text;
+    return joined_;
 }
 
 // A string cut at a character without a code still gets its end marker, so that the strings
 // after it in the block keep their own boundaries.
-void BlockTextReader::appendEncoded(BlockState& block, const std::string& text) {
-    EncodedString encoded = encodeString(pack_, text);
+void BlockTextReader::appendEncoded(BlockState& block, std::string_view text) {
+    const std::size_t start = block.data.size();
+    const EncodedLength encoded = encoder_.append(text, block.data);
     if (encoded.charMissing) {
         console_.error(" Error: Char not Found in Tree!");
-        encoded = encodeString(pack_, text.substr(0, encoded.encodedLength) + endMarker);
+        block.data.resize(start);
+        std::string cut(text.substr(0, encoded.characters));
+        cut += endMarker;
+        encoder_.append(cut, block.data);
     }
-    block.data.insert(block.data.end(), encoded.bytes.begin(), encoded.bytes.end());
 }
 
 } // namespace lexipak

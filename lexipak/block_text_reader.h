@@ -4,11 +4,13 @@
 // to the first line that ends with the end marker.
 
 #include "lexipak/console.h"
+#include "lexipak/string_encoder.h"
 #include "lexipak/string_pack.h"
 #include "lexipak/text_format.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexipak {
@@ -26,8 +28,8 @@ struct ParsedBlock {
 
 class BlockTextReader {
   public:
-    BlockTextReader(std::string text, const StringPack& pack, Console& console)
-        : lines_(std::move(text)), pack_(pack), console_(console) {}
+    BlockTextReader(FileText text, const StringPack& pack, Console& console)
+        : lines_(std::move(text)), encoder_(pack), console_(console) {}
 
     // Reads up to the first line holding "Number of Blocks:" in any letter case and returns the
     // value after that line's first colon, or 0 when no line holds it.
@@ -43,17 +45,18 @@ class BlockTextReader {
   private:
     struct BlockState;
 
-    std::optional<ParsedBlock> takeHeaderLine(BlockState& block, const std::string& line,
-                                              const std::string& value);
-    std::optional<ParsedBlock> takeStringLine(BlockState& block, const std::string& key,
-                                              const std::string& value);
-    std::string readStringText(std::string text);
-    void appendEncoded(BlockState& block, const std::string& text);
+    std::optional<ParsedBlock> takeHeaderLine(BlockState& block, std::string_view line,
+                                              std::string_view value);
+    std::optional<ParsedBlock> takeStringLine(BlockState& block, std::string_view key,
+                                              std::string_view value);
+    std::string_view readStringText(std::string_view first);
+    void appendEncoded(BlockState& block, std::string_view text);
 
     TextLines lines_;
-    const StringPack& pack_;
+    StringEncoder encoder_;
     Console& console_;
     std::uint16_t currentId_ = 0;
+    std::string joined_; // a string that runs over several lines
 };
 
 } // namespace lexipak

@@ -11,8 +11,19 @@ class Console {
   public:
     explicit Console(std::ostream& out) : out_(out) {}
 
-    void write(std::string_view text) { out_ << text << std::flush; }
-    void line(std::string_view text) { out_ << text << '\n' << std::flush; }
+    // Progress goes out every few pieces (a piece per block, thousands of blocks per run) and
+    // before every line, in the order written.
+    void write(std::string_view text) {
+        out_ << text;
+        if (++unflushed_ == progressBatch) {
+            out_ << std::flush;
+            unflushed_ = 0;
+        }
+    }
+    void line(std::string_view text) {
+        out_ << text << '\n' << std::flush;
+        unflushed_ = 0;
+    }
     void error(std::string_view text) {
         errorReported_ = true;
         line(text);
@@ -20,7 +31,10 @@ class Console {
     bool errorReported() const { return errorReported_; }
 
   private:
+    static constexpr int progressBatch = 32;
+
     std::ostream& out_;
+    int unflushed_ = 0;
     bool errorReported_ = false;
 };
 

@@ -1,19 +1,19 @@
 #include "lexipak/extract_commands.h"
 
+#include "lexipak/block_decoder.h"
 #include "lexipak/file_access.h"
-#include "lexipak/huffman.h"
 #include "lexipak/text_format.h"
 
 namespace lexipak {
 namespace {
 
-std::string blockText(const StringPack& pack, std::size_t k, Console& console) {
-    const DecodedBlock block = decodeBlock(pack, readBlockBytes(pack, k));
+void appendBlockText(std::string& text, const StringPack& pack, const DecodedText& block,
+                     std::size_t k, Console& console) {
     if (block.strings.size() < block.stringCount)
         console.error(" Error: Only " + std::to_string(block.strings.size()) + " of the " +
                       std::to_string(block.stringCount) + " Strings of Block " + std::to_string(k) +
                       " could be decoded!");
-    return blockSectionText(k, pack.directory[k].id, block);
+    appendBlockSection(text, k, pack.directory[k].id, block.stringCount, block.strings);
 }
 
 bool write(const std::string& path, const std::string& text, WriteMode mode, Console& console) {
@@ -25,16 +25,38 @@ bool write(const std::string& path, const std::string& text, WriteMode mode, Con
 
 } // namespace
 
+// The text goes to the file in pieces of about this size as the blocks are decoded. A file that
+// cannot be written is still reported after every block's progress, as when it is written whole.
+constexpr std::size_t textPiece = 1 << 18;
+
 void extractBlocks(const StringPack& pack, const std::string& packPath, const std::string& textPath,
                    std::size_t first, Console& console) {
+    TextFileWriter file(textPath, WriteMode::replace);
     const auto blockCount = static_cast<std::int64_t>(pack.directory.size());
     std::string text =
         fileHeaderText(packPath, pack.nodes.size(), blockCount - static_cast<std::int64_t>(first));
-    for (std::size_t k = first; k < pack.directory.size(); ++k) {
-        console.write(".");
-        text += blockText(pack, k, console);
+    text.reserve(2 * textPiece);
+    BlockDecoder decoder(pack);
+    // Blocks are decoded two at a time; each still shows its progress and faults in its turn.
+    for (std::size_t k = first; k < pack.directory.size(); k += 2) {
+        const bool pair = k + 1 < pack.directory.size();
+        const auto blocks =
+            pair ? decoder.decodeTwo(readBlockBytes(pack, k), readBlockBytes(pack, k + 1))
+                 : std::array{&decoder.decodeText(readBlockBytes(pack, k)),
+                              static_cast<const DecodedText*>(nullptr)};
+        for (std::size_t i = 0; i < (pair ? 2 : 1); ++i) {
+            console.write(".");
+            appendBlockText(text, pack, *blocks[i], k + i, console);
+        }
+        if (text.size() >= textPiece) {
+            file.write(text);
+            text.clear();
+        }
     }
-    if (write(textPath, text, WriteMode::replace, console))
+    file.write(text);
+    if (const std::string failure = file.finish(); !failure.empty())
+        console.error(cannotWriteMessage(textPath, failure));
+    else
         console.line("Ok..");
 }
 
@@ -44,8 +66,11 @@ void extractOneBlock(const StringPack& pack, const std::string& textPath, std::i
         console.error(" Error: Block not Exist!");
         return;
     }
+    std::string text;
+    BlockDecoder decoder(pack);
     const auto block = static_cast<std::size_t>(k);
-    write(textPath, blockText(pack, block, console), WriteMode::append, console);
+    appendBlockText(text, pack, decoder.decodeText(readBlockBytes(pack, block)), block, console);
+    write(textPath, text, WriteMode::append, console);
 }
 
 } // namespace lexipak

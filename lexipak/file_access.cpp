@@ -4,8 +4,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lexipak {
 namespace {
@@ -28,17 +30,26 @@ bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+// Reads straight into `out`, sized from the file's length (and one byte more, so the end shows
+// without growing it), growing it further for a file that is longer than it said.
 template <typename Bytes> bool readAll(int fd, Bytes& out) {
-    char buffer[65536];
+    struct stat status {};
+    const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0
+                                     ? static_cast<std::size_t>(status.st_size)
+                                     : 0;
+    std::size_t filled = out.size();
+    out.resize(filled + expected + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == out.size())
+            out.resize(filled + 65536);
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        out.insert(out.end(), buffer, buffer + n);
+        if (n <= 0) {
+            out.resize(filled);
+            return n == 0;
+        }
+        filled += static_cast<std::size_t>(n);
     }
 }
 
@@ -69,19 +80,29 @@ std::optional<PackFile> openPackFile(const std::string& path, std::string& failu
     return pack;
 }
 
-std::optional<std::string> readTextFile(const std::string& path, std::string& failure) {
+std::optional<FileText> readTextFile(const std::string& path, std::string& failure) {
     std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0 && errno == ENOENT)
-        return text;
+        return FileText(std::move(text));
     if (fd < 0) {
         failure = reasonFor(errno);
         return std::nullopt;
     }
+    // A regular file is mapped; anything else, or a file the system will not map, is read.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            ::close(fd);
+            return FileText::mapped(static_cast<const char*>(mapped), size);
+        }
+    }
     failure = closeAfter(fd, readAll(fd, text));
     if (!failure.empty())
         return std::nullopt;
-    return text;
+    return FileText(std::move(text));
 }
 
 std::string replaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -109,11 +130,37 @@ std::string replaceFileContents(const std::string& path, std::span<const std::ui
 }
 
 std::string writeTextFile(const std::string& path, std::string_view text, WriteMode mode) {
+    TextFileWriter file(path, mode);
+    file.write(text);
+    return file.finish();
+}
+
+TextFileWriter::TextFileWriter(const std::string& path, WriteMode mode) {
     const int flags = O_WRONLY | O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC);
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0)
-        return reasonFor(errno);
-    return closeAfter(fd, writeAll(fd, text.data(), text.size()));
+    fd_ = ::open(path.c_str(), flags, 0666);
+    if (fd_ < 0)
+        error_ = errno;
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void TextFileWriter::write(std::string_view text) {
+    if (error_ == 0 && !writeAll(fd_, text.data(), text.size()))
+        error_ = errno;
+}
+
+std::string TextFileWriter::finish() {
+    if (fd_ < 0)
+        return error_ != 0 ? reasonFor(error_) : std::string();
+    const int fd = std::exchange(fd_, -1);
+    if (error_ != 0) {
+        ::close(fd);
+        return reasonFor(error_);
+    }
+    return ::close(fd) != 0 ? reasonFor(errno) : std::string();
 }
 
 std::string cannotWriteMessage(const std::string& path, const std::string& reason) {

@@ -1,5 +1,6 @@
 #pragma once
-// Decoding and encoding strings with the pack's own tree, and putting a block together.
+// Decoding and encoding strings with the pack's own tree, and putting a block together. For many
+// blocks or strings of one pack, BlockDecoder and StringEncoder keep their tables between calls.
 
 #include "lexipak/string_pack.h"
 

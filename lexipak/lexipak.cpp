@@ -32,10 +32,10 @@ void runExtraction(Command command, const StringPack& pack, const Words& words, 
         extractBlocks(pack, words.packPath, words.textPath, static_cast<std::size_t>(k), console);
 }
 
-void runPacking(Command command, const StringPack& pack, int packWriteError, const Words& words,
+void runPacking(Command command, StringPack pack, int packWriteError, const Words& words,
                 Console& console) {
     std::string failure;
-    std::optional<std::string> text = readTextFile(words.textPath, failure);
+    std::optional<FileText> text = readTextFile(words.textPath, failure);
     if (!text) {
         console.error("Error: Cannot read \"" + words.textPath + "\": " + failure);
         return;
@@ -43,7 +43,7 @@ void runPacking(Command command, const StringPack& pack, int packWriteError, con
     const auto run = command == Command::pack      ? packAllBlocks
                      : command == Command::replace ? replaceLastBlocks
                                                    : addBlock;
-    const PackResult result = run(pack, std::move(*text), console);
+    const PackResult result = run(std::move(pack), std::move(*text), console);
     if (!result.toWrite)
         return;
     failure = packWriteError != 0 ? std::strerror(packWriteError)
@@ -61,7 +61,7 @@ void runCommand(Command command, const Words& words, Console& console) {
         console.error("Error: Cannot open \"" + words.packPath + "\": " + failure);
         return;
     }
-    const LoadResult loaded = loadStringPack(std::move(file->bytes));
+    LoadResult loaded = loadStringPack(std::move(file->bytes));
     if (!loaded.pack) {
         console.error(loaded.refusal);
         return;
@@ -78,7 +78,7 @@ void runCommand(Command command, const Words& words, Console& console) {
     if (command == Command::extract || command == Command::extractLast)
         runExtraction(command, *loaded.pack, words, console);
     else
-        runPacking(command, *loaded.pack, file->writeError, words, console);
+        runPacking(command, std::move(*loaded.pack), file->writeError, words, console);
 }
 
 } // namespace

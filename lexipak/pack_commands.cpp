@@ -104,35 +104,33 @@ StringPack withEmptyBlockAdded(const StringPack& pack) {
 
 } // namespace
 
-PackResult packAllBlocks(const StringPack& pack, std::string text, Console& console) {
+PackResult packAllBlocks(StringPack pack, FileText text, Console& console) {
     BlockTextReader reader(std::move(text), pack, console);
     const auto n = requestedBlocks(reader, maxBlocks, "Error: Nr of Blocks above 2047!", console);
     if (!n)
         return {};
-    StringPack packed = pack;
-    packed.directory.assign(*n, {});
-    writeLittleEndian(packed.file, packed.directoryStart() - 2, static_cast<std::uint32_t>(*n), 2);
-    if (!writeBlocksFromText(packed, reader, 0, packed.blocksStart(), console))
+    pack.directory.assign(*n, {});
+    writeLittleEndian(pack.file, pack.directoryStart() - 2, static_cast<std::uint32_t>(*n), 2);
+    if (!writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console))
         return {};
-    writeDirectoryEntries(packed, 0, 3);
-    return {std::move(packed), true};
+    writeDirectoryEntries(pack, 0, 3);
+    return {std::move(pack), true};
 }
 
-PackResult replaceLastBlocks(const StringPack& pack, std::string text, Console& console) {
+PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console) {
     BlockTextReader reader(std::move(text), pack, console);
     const auto n =
         requestedBlocks(reader, pack.directory.size(), "Error: Too many Blocks!", console);
     if (!n)
         return {};
-    StringPack replaced = pack;
     const std::size_t first = pack.directory.size() - *n;
-    if (!writeBlocksFromText(replaced, reader, first, pack.directory[first].offset, console))
+    if (!writeBlocksFromText(pack, reader, first, pack.directory[first].offset, console))
         return {};
-    writeDirectoryEntries(replaced, first, 3);
-    return {std::move(replaced), true};
+    writeDirectoryEntries(pack, first, 3);
+    return {std::move(pack), true};
 }
 
-PackResult addBlock(const StringPack& pack, std::string text, Console& console) {
+PackResult addBlock(StringPack pack, FileText text, Console& console) {
     if (pack.directory.size() >= maxBlocks) {
         console.error("Error: Pakfile holds 2047 Blocks already, no room for another!");
         return {};

@@ -4,6 +4,7 @@
 // on a copy of the pack in memory; the caller writes the result to the file.
 
 #include "lexipak/console.h"
+#include "lexipak/file_text.h"
 #include "lexipak/string_pack.h"
 
 #include <optional>
@@ -16,10 +17,12 @@ struct PackResult {
     bool completed = false;            // false after an error that ended the command
 };
 
-PackResult packAllBlocks(const StringPack& pack, std::string text, Console& console);
-PackResult replaceLastBlocks(const StringPack& pack, std::string text, Console& console);
+// Each takes the pack by value: the caller moves its pack in when it needs it no more, sparing a
+// copy.
+PackResult packAllBlocks(StringPack pack, FileText text, Console& console);
+PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console);
 
 // The added empty block is kept even when the replacement that follows it fails.
-PackResult addBlock(const StringPack& pack, std::string text, Console& console);
+PackResult addBlock(StringPack pack, FileText text, Console& console);
 
 } // namespace lexipak

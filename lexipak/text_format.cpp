@@ -1,48 +1,75 @@
 #include "lexipak/text_format.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace lexipak {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-std::string line(std::string_view label, std::int64_t value) {
-    return std::string(label) + std::to_string(value) + std::string(lineEnd);
+void appendLine(std::string& text, std::string_view label, std::int64_t value) {
+    text += label;
+    text += std::to_string(value);
+    text += lineEnd;
 }
 
-std::string hyphenLine() {
-    return std::string(78, '-') + std::string(lineEnd);
+void appendHyphenLine(std::string& text) {
+    text.append(78, '-');
+    text += lineEnd;
 }
 
 } // namespace
 
 std::string fileHeaderText(std::string_view packPath, std::size_t nodeCount,
                            std::int64_t blockCount) {
-    return "Strings extracted from: " + std::string(packPath) + std::string(lineEnd) +
-           line("Number of Nods: ", static_cast<std::int64_t>(nodeCount)) +
-           line("Number of Blocks: ", blockCount) + hyphenLine();
+    std::string text = "Strings extracted from: ";
+    text += packPath;
+    text += lineEnd;
+    appendLine(text, "Number of Nods: ", static_cast<std::int64_t>(nodeCount));
+    appendLine(text, "Number of Blocks: ", blockCount);
+    appendHyphenLine(text);
+    return text;
+}
+
+void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_t id,
+                        std::uint16_t stringCount, std::span<const std::string_view> strings) {
+    appendLine(text, "Block Nr: ", static_cast<std::int64_t>(blockNumber));
+    appendLine(text, "ID: ", id);
+    appendLine(text, "Nr of Strings: ", stringCount);
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        text += std::to_string(i);
+        text += ":  ";
+        text += strings[i];
+        text += lineEnd;
+    }
+    appendHyphenLine(text);
 }
 
 std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const DecodedBlock& block) {
-    std::string text = line("Block Nr: ", static_cast<std::int64_t>(blockNumber)) +
-                       line("ID: ", id) + line("Nr of Strings: ", block.stringCount);
-    for (std::size_t i = 0; i < block.strings.size(); ++i)
-        text += std::to_string(i) + ":  " + block.strings[i] + std::string(lineEnd);
-    return text + hyphenLine();
+    const std::vector<std::string_view> strings(block.strings.begin(), block.strings.end());
+    std::string text;
+    appendBlockSection(text, blockNumber, id, block.stringCount, strings);
+    return text;
 }
 
-std::optional<std::string> TextLines::next() {
+std::optional<std::string_view> TextLines::next() {
     if (atEnd())
         return std::nullopt;
-    const std::size_t end = text_.find_first_of("\r\n", position_);
-    if (end == std::string::npos) {
-        std::string last = text_.substr(position_);
-        position_ = text_.size();
-        return last;
-    }
-    std::string found = text_.substr(position_, end - position_);
-    const bool crLf = text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
-    position_ = end + (crLf ? 2 : 1);
-    return found;
+    const std::string_view text = contents_.text();
+    const std::string_view rest = text.substr(position_);
+    const void* lineFeed = std::memchr(rest.data(), '\n', rest.size());
+    const std::size_t beforeLineFeed =
+        lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - rest.data())
+                 : rest.size();
+    const void* carriageReturn = std::memchr(rest.data(), '\r', beforeLineFeed);
+    const std::size_t length =
+        carriageReturn
+            ? static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - rest.data())
+            : beforeLineFeed;
+    const bool crLf = length + 1 < rest.size() && rest[length] == '\r' && rest[length + 1] == '\n';
+    position_ = std::min(text.size(), position_ + length + (crLf ? 2 : 1));
+    return rest.substr(0, length);
 }
 
 } // namespace lexipak

@@ -13,11 +13,13 @@
 //   ...
 //   ------------------------------------------------------------------------------
 
+#include "lexipak/file_text.h"
 #include "lexipak/huffman.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,18 +30,23 @@ std::string fileHeaderText(std::string_view packPath, std::size_t nodeCount,
                            std::int64_t blockCount);
 
 std::string blockSectionText(std::size_t blockNumber, std::uint16_t id, const DecodedBlock& block);
+// The same, appended to `text`, for a block of `stringCount` strings of which `strings` were
+// decoded.
+void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_t id,
+                        std::uint16_t stringCount, std::span<const std::string_view> strings);
 
 // Splits text into lines that end at a line feed, at CR LF or at a lone carriage return; the
-// line end is not part of the line.
+// line end is not part of the line. The lines are views into the text the object holds.
 class TextLines {
   public:
-    explicit TextLines(std::string text) : text_(std::move(text)) {}
+    explicit TextLines(FileText text) : contents_(std::move(text)) {}
+    explicit TextLines(std::string text) : contents_(std::move(text)) {}
 
-    std::optional<std::string> next();
-    bool atEnd() const { return position_ >= text_.size(); }
+    std::optional<std::string_view> next();
+    bool atEnd() const { return position_ >= contents_.text().size(); }
 
   private:
-    std::string text_;
+    FileText contents_;
     std::size_t position_ = 0;
 };
 

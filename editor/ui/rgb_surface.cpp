@@ -1,7 +1,9 @@
 #include "rgb_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace dm {
 namespace {
@@ -23,6 +25,42 @@ long long edgeSide(Point a, Point b, Point p) {
            static_cast<long long>(b.y - a.y) * (p.x - a.x);
 }
 
+struct Edge {
+    Point from;
+    Point to;
+};
+
+struct Span {
+    int first;
+    int last;
+};
+
+// Rounding towards minus infinity, for a positive divisor.
+long long floorDivide(long long a, long long b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The pixels x0 … x1 of row y where every edge's side value, times `sign`, is at least 0. Along
+// the row each value is linear in x, so each edge keeps a half-line of x and the pixels form one
+// span: the same pixels as testing each one.
+Span spanOnSide(const std::array<Edge, 3>& edges, int y, int x0, int x1, long long sign) {
+    long long first = x0;
+    long long last = x1;
+    for (const Edge& edge : edges) {
+        const long long start = sign * edgeSide(edge.from, edge.to, {x0, y});
+        const long long step = -sign * static_cast<long long>(edge.to.y - edge.from.y);
+        if (step > 0)
+            first = std::max(first, x0 - floorDivide(start, step));
+        else if (step < 0)
+            last = std::min(last, x0 + floorDivide(start, -step));
+        else if (start < 0)
+            return {x0, x0 - 1};
+    }
+    if (first > last)
+        return {x0, x0 - 1};
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
 } // namespace
 
 RgbSurface::RgbSurface(int width, int height, Rgb colour)
@@ -41,6 +79,15 @@ void RgbSurface::setPixel(int x, int y, Rgb colour) {
         pixels_[indexOf(x, y)] = toWord(colour);
 }
 
+void RgbSurface::setRowWords(int y, std::span<const std::uint32_t> words) {
+    if (y < 0 || y >= height_)
+        return;
+    const std::size_t count = std::min(words.size(), static_cast<std::size_t>(width_));
+    std::uint32_t* row = pixels_.data() + indexOf(0, y);
+    for (std::size_t x = 0; x < count; ++x)
+        row[x] = 0xFF000000u | words[x];
+}
+
 void RgbSurface::fill(Rgb colour) {
     std::fill(pixels_.begin(), pixels_.end(), toWord(colour));
 }
@@ -53,9 +100,16 @@ void RgbSurface::fillRect(int left, int top, int right, int bottom, Rgb colour) 
     if (x0 > x1 || y0 > y1)
         return;
     const std::uint32_t word = toWord(colour);
-    for (int y = y0; y <= y1; ++y) {
-        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(indexOf(0, y));
-        std::fill(row + x0, row + x1 + 1, word);
+    const auto count = static_cast<std::size_t>(x1 - x0 + 1);
+    std::uint32_t* row = pixels_.data() + indexOf(x0, y0);
+    // Four pixels per store: rows of a tile square are short, too short for a general fill.
+    const std::array<std::uint32_t, 4> four{word, word, word, word};
+    for (int y = y0; y <= y1; ++y, row += width_) {
+        std::size_t x = 0;
+        for (; x + 4 <= count; x += 4)
+            std::memcpy(row + x, four.data(), sizeof four);
+        for (; x < count; ++x)
+            row[x] = word;
     }
 }
 
@@ -67,25 +121,29 @@ void RgbSurface::frameRect(int left, int top, int right, int bottom, Rgb colour)
 }
 
 void RgbSurface::fillTriangle(Point a, Point b, Point c, Rgb colour) {
+    fillTriangleSides(a, b, c, colour);
+    // The outline, so that thin and degenerate triangles still show their edges.
+    const std::uint32_t word = toWord(colour);
+    drawLine(a, b, word);
+    drawLine(b, c, word);
+    drawLine(c, a, word);
+}
+
+void RgbSurface::fillTriangleSides(Point a, Point b, Point c, Rgb colour) {
     const std::uint32_t word = toWord(colour);
     const int x0 = std::max(std::min({a.x, b.x, c.x}), 0);
     const int x1 = std::min(std::max({a.x, b.x, c.x}), width_ - 1);
     const int y0 = std::max(std::min({a.y, b.y, c.y}), 0);
     const int y1 = std::min(std::max({a.y, b.y, c.y}), height_ - 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const Point p{x, y};
-            const long long ab = edgeSide(a, b, p);
-            const long long bc = edgeSide(b, c, p);
-            const long long ca = edgeSide(c, a, p);
-            const bool inside = (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
-            if (inside)
-                pixels_[indexOf(x, y)] = word;
+    const std::array<Edge, 3> edges{Edge{a, b}, Edge{b, c}, Edge{c, a}};
+    for (int y = y0; y <= y1; ++y) {
+        for (const long long sign : {1, -1}) {
+            const Span span = spanOnSide(edges, y, x0, x1, sign);
+            if (span.first <= span.last)
+                std::fill_n(pixels_.data() + indexOf(span.first, y), span.last - span.first + 1,
+                            word);
         }
-    // The outline, so that thin and degenerate triangles still show their edges.
-    drawLine(a, b, word);
-    drawLine(b, c, word);
-    drawLine(c, a, word);
+    }
 }
 
 void RgbSurface::drawLine(Point from, Point to, std::uint32_t word) {

@@ -42,6 +42,13 @@ class RgbSurface {
     void frameRect(int left, int top, int right, int bottom, Rgb colour);
     // Every pixel on the triangle's three edges or inside them.
     void fillTriangle(Point a, Point b, Point c, Rgb colour);
+    // The pixels on the inner side of all three edges (on an edge's line counts as inside) without
+    // the drawn outline fillTriangle adds.
+    void fillTriangleSides(Point a, Point b, Point c, Rgb colour);
+
+    // Sets the first pixels of row y from words of the words() layout, as many as the row holds;
+    // the top byte of each is set to 0xFF. A row outside the surface is left alone.
+    void setRowWords(int y, std::span<const std::uint32_t> words);
 
     // Rows of 32-bit pixels 0xFFRRGGBB in host order, width() words per row: the layout of
     // QImage::Format_RGB32.

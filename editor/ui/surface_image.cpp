@@ -14,14 +14,10 @@ RgbSurface loadStartPicture(const std::string& path, int width, int height) {
         QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     const int shownWidth = std::min(width, picture.width());
     const int shownHeight = std::min(height, picture.height());
+    // Format_RGB32 rows are the surface's own word layout.
     for (int y = 0; y < shownHeight; ++y)
-        for (int x = 0; x < shownWidth; ++x) {
-            const QRgb colour = picture.pixel(x, y);
-            surface.setPixel(x, y,
-                             {static_cast<std::uint8_t>(qRed(colour)),
-                              static_cast<std::uint8_t>(qGreen(colour)),
-                              static_cast<std::uint8_t>(qBlue(colour))});
-        }
+        surface.setRowWords(y, {reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)),
+                                static_cast<std::size_t>(shownWidth)});
     return surface;
 }
 

@@ -221,5 +221,54 @@ TEST(FindPlacementFault, NamesTheFirstBlockOutOfPlace) {
         EXPECT_EQ(findPlacementFault(loadOrFail(c.bytes)).value_or("none"), c.fault);
 }
 
+// A chain tree: the leaf at depth d + 1 is coded as d ones and a zero, the deepest as ones only.
+// Its deep codes run past the decoder's lookup (12 bits) and the encoder's word (56 bits).
+TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
+    constexpr std::size_t leaves = 70;
+    const std::string characters = "|" + [] {
+        std::string others;
+        for (char c = '0'; others.size() < leaves - 1; ++c)
+            others += c;
+        return others;
+    }();
+    std::vector<PackNode> nodes(2 * leaves - 1);
+    for (std::size_t d = 0; d < leaves; ++d)
+        nodes[d].character = static_cast<std::uint8_t>(characters[d]);
+    for (std::size_t d = 0; d + 1 < leaves; ++d) {
+        const std::size_t inner = nodes.size() - 1 - d; // the root is last
+        nodes[inner].left = static_cast<std::uint8_t>(d);
+        nodes[inner].right = static_cast<std::uint8_t>(d + 2 < leaves ? inner - 1 : leaves - 1);
+        nodes[nodes[inner].left].parent = static_cast<std::uint8_t>(inner);
+        nodes[nodes[inner].right].parent = static_cast<std::uint8_t>(inner);
+    }
+    const StringPack pack = loadOrFail(assemblePack(nodes, {{1, {0, 0}}}));
+
+    // A short string, and one of thousands of characters, each ended by '|' (leaf 0).
+    const std::vector<std::size_t> mix{69, 1, 20, 13, 12, 11, 2, 57};
+    std::vector<std::size_t> longMix;
+    for (std::size_t i = 0; i < 5000; ++i)
+        longMix.push_back(1 + (mix[i % mix.size()] + i % 3) % (leaves - 1)); // no marker
+    std::vector<std::string> texts;
+    Bytes data;
+    std::vector<std::size_t> offsets;
+    for (std::vector<std::size_t> depths : {mix, longMix}) {
+        depths.push_back(0);
+        std::string text;
+        std::string bits;
+        for (const std::size_t d : depths) {
+            text += characters[d];
+            bits += std::string(d, '1') + (d + 1 < leaves ? "0" : "");
+        }
+        Bytes expected((bits.size() + 7) / 8);
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            expected[i / 8] |= static_cast<std::uint8_t>((bits[i] == '1') << (7 - i % 8));
+        EXPECT_EQ(encodeString(pack, text).bytes, expected) << text.size() << " characters";
+        texts.push_back(text);
+        offsets.push_back(data.size());
+        data.insert(data.end(), expected.begin(), expected.end());
+    }
+    EXPECT_EQ(decodeBlock(pack, assembleBlock(2, offsets, data)).strings, texts);
+}
+
 } // namespace
 } // namespace lexipak

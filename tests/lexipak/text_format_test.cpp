@@ -32,7 +32,7 @@ TEST(TextLines, EndAtLineFeedCrLfOrLoneCarriageReturn) {
     TextLines lines("a\r\nb\nc\rd\r\n\r\n");
     std::vector<std::string> read;
     while (const auto line = lines.next())
-        read.push_back(*line);
+        read.emplace_back(*line);
     EXPECT_EQ(read, (std::vector<std::string>{"a", "b", "c", "d", ""}));
     EXPECT_TRUE(lines.atEnd());
 }

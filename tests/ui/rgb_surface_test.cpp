@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -74,6 +76,36 @@ TEST(RgbSurface, TrianglesCoverTheirEdgesAndInside) {
             const bool inSquare = x >= L && x <= L + 11 && y >= T && y <= T + 11;
             return inSquare && triangle.covered(x - L, y - T);
         });
+    }
+}
+
+// Row spans must cover exactly the pixels the side test accepts, for any shape of triangle: steep,
+// flat, obtuse, either winding, degenerate, and partly off the surface.
+TEST(RgbSurface, TriangleSidesCoverExactlyThePixelsOnTheInnerSideOfAllEdges) {
+    const auto side = [](dm::Point a, dm::Point b, int x, int y) {
+        return static_cast<long long>(b.x - a.x) * (y - a.y) -
+               static_cast<long long>(b.y - a.y) * (x - a.x);
+    };
+    const std::vector<std::array<dm::Point, 3>> triangles = {
+        {{{1, 1}, {18, 4}, {6, 17}}},  {{{6, 17}, {18, 4}, {1, 1}}},
+        {{{0, 0}, {19, 1}, {2, 3}}},   {{{3, -5}, {5, 25}, {4, 10}}},
+        {{{-7, 9}, {26, 12}, {9, 2}}}, {{{10, 0}, {0, 19}, {19, 19}}},
+        {{{2, 5}, {17, 5}, {9, 5}}},
+    };
+    for (const auto& [a, b, c] : triangles) {
+        dm::RgbSurface drawn(20, 20, Green);
+        drawn.fillTriangleSides(a, b, c, Red);
+        dm::RgbSurface expected(20, 20, Green);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const long long ab = side(a, b, x, y), bc = side(b, c, x, y), ca = side(c, a, x, y);
+                // A degenerate triangle's line is cut to the corners' bounding box.
+                const bool boxed = x >= std::min({a.x, b.x, c.x}) && x <= std::max({a.x, b.x, c.x});
+                if (boxed && ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)))
+                    expected.setPixel(x, y, Red);
+            }
+        EXPECT_TRUE(std::ranges::equal(drawn.words(), expected.words()))
+            << a.x << "," << a.y << " " << b.x << "," << b.y << " " << c.x << "," << c.y;
     }
 }
 

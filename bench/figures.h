@@ -1,0 +1,33 @@
+#pragma once
+// The figures the suite reports: each is the time of one benchmark over the time of another,
+// measured in the same run, with the goal that ratio must stay within.
+
+#include <array>
+#include <string_view>
+
+namespace dm::bench {
+
+struct Figure {
+    int number;
+    std::string_view what;     // the measured work
+    std::string_view measured; // benchmark names
+    std::string_view baseline;
+    double maxRatio;       // measured time / baseline time must not exceed this
+    std::string_view goal; // the goal as people state it
+};
+
+// Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.
+inline constexpr std::array<Figure, 5> kFigures{{
+    {1, "decodeAll of a compressed level vs memcpy of its bytes", "Figure1/decodeAll",
+     "Figure1/memcpy", 1.0 / 0.06, "throughput >= 6 % of memcpy"},
+    {2, "renderMap of the visible map vs a plain fill", "Figure2/renderMap", "Figure2/fill", 4.0,
+     "<= 4x"},
+    {3, "Check Object List, worst case vs the demo level", "Figure3/checkWorstCase",
+     "Figure3/checkDemoLevel", 10.0, "<= 10x"},
+    {4, "lexipak /E then /P of a 4 MB pack vs copying the pack", "Figure4/extractAndPack",
+     "Figure4/copyPack", 10.0, "<= 10x"},
+    {5, "editor start to first paint of level 0 vs a minimal window", "Figure5/editorFirstPaint",
+     "Figure5/windowFirstPaint", 1.3, "<= 1.3x"},
+}};
+
+} // namespace dm::bench

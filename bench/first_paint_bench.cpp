@@ -1,0 +1,101 @@
+// Figure 5: the editor's start to the first paint of demo level 0, against a minimal Qt window's
+// start to its first paint. Both are whole program runs on the offscreen platform.
+
+#include "lexipak/lexipak.h"
+#include "scratch_directory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace dm::bench {
+namespace {
+
+std::string programPath(const char* name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+// A demo installation as scripts/run.sh lays it out: the template, the start pictures, the
+// configuration naming the demo textures, and the name lists made by lexipak.
+const std::string& installationDirectory() {
+    static const std::string directory = [] {
+        const std::string& data = demoDataDirectory();
+        const std::string made = scratchDirectory() + "editor/";
+        std::filesystem::create_directories(made);
+        for (const char* file : {"lvstuff.dat", "wall1f3.bmp", "wall1h4.bmp"})
+            std::filesystem::copy_file(data + file, made + file);
+        std::ofstream(made + "delvemark.cfg", std::ios::binary) << data << "T64.TR\r\n"
+                                                                << data << "\r\n"
+                                                                << data << "\r\n";
+        std::ostringstream ignored;
+        for (const auto& [list, block] : {std::pair{"objects.lst", "3"},
+                                          {"spells.lst", "5"},
+                                          {"npcnames.lst", "6"},
+                                          {"owners.lst", "0"}}) {
+            const std::array<std::string, 4> words{data + "strings.pak", made + list, "/e", block};
+            lexipak::runLexipak(words, ignored);
+        }
+        return made;
+    }();
+    return directory;
+}
+
+// Runs the program to its end with its output discarded; returns whether it ended with status 0.
+bool runProgram(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+void measureFirstPaint(benchmark::State& state, const std::vector<std::string>& arguments) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (auto _ : state) {
+        if (!runProgram(arguments)) {
+            state.SkipWithError("the probe did not end after a first paint of its main window");
+            return;
+        }
+    }
+}
+
+void editorFirstPaint(benchmark::State& state) {
+    const std::string& installation = installationDirectory();
+    measureFirstPaint(state, {programPath("bench-editor-probe"), installation,
+                              demoDataDirectory() + "lev.ark", "0"});
+}
+
+void windowFirstPaint(benchmark::State& state) {
+    measureFirstPaint(state, {programPath("bench-window-probe")});
+}
+
+} // namespace
+
+BENCHMARK(editorFirstPaint)
+    ->Name("Figure5/editorFirstPaint")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(windowFirstPaint)
+    ->Name("Figure5/windowFirstPaint")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace dm::bench

@@ -1,0 +1,46 @@
+// Figure 2: drawing the map as the window shows it against filling the same surface.
+
+#include "levels/demo_levels.h"
+#include "view/map_renderer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace dm::bench {
+namespace {
+
+constexpr int kVisibleSide = 384; // the window's map image: 32 × 32 tiles of 12 pixels
+
+// The showcase with object markers on and a tile selected, so every part of a tile is drawn.
+MapView showcaseView() {
+    MapView view;
+    view.ObjectMarkers = true;
+    view.SelectedTile = {10, 50};
+    return view;
+}
+
+void renderVisibleMap(benchmark::State& state) {
+    const LevelBlock level = demo::showcaseLevel().level;
+    const MapView view = showcaseView();
+    RgbSurface image(kVisibleSide, kVisibleSide);
+    for (auto _ : state) {
+        renderMap(level, view, image);
+        benchmark::DoNotOptimize(image.words().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void fillVisibleMap(benchmark::State& state) {
+    RgbSurface image(kVisibleSide, kVisibleSide);
+    for (auto _ : state) {
+        image.fill({40, 80, 120});
+        benchmark::DoNotOptimize(image.words().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(renderVisibleMap)->Name("Figure2/renderMap");
+BENCHMARK(fillVisibleMap)->Name("Figure2/fill");
+
+} // namespace dm::bench

@@ -1,0 +1,17 @@
+#pragma once
+// The suite's files: one scratch directory for the run, made on first use and removed at the end,
+// and the demo game data generated into it once.
+
+#include <string>
+
+namespace dm::bench {
+
+// The run's scratch directory, with a trailing "/".
+const std::string& scratchDirectory();
+
+// The demo data set (pals.dat, T64.TR, doors.gr, strings.pak, lev.ark, ...), written on first use.
+const std::string& demoDataDirectory();
+
+void removeScratchDirectory();
+
+} // namespace dm::bench

@@ -1,0 +1,114 @@
+#include "lexipak/string_encoder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace lexipak {
+namespace {
+
+// Collects bits, first one highest, in a 64-bit buffer whose first bit is its highest. Every put
+// stores the buffer's eight bytes and moves on by the whole bytes it holds, so fewer than 8 bits
+// wait afterwards and a put of up to 56 bits always fits. The output needs 8 bytes to spare.
+class BitWriter {
+  public:
+    explicit BitWriter(std::uint8_t* out) : out_(out) {}
+
+    void put(std::uint64_t bits, std::size_t length) {
+        buffer_ |= bits << (64 - waiting_ - length);
+        waiting_ += length;
+        std::uint64_t bytes = buffer_;
+        if constexpr (std::endian::native == std::endian::little)
+            bytes = __builtin_bswap64(bytes);
+        std::memcpy(out_, &bytes, sizeof bytes);
+        const std::size_t whole = waiting_ / 8;
+        out_ += whole;
+        buffer_ <<= 8 * whole;
+        waiting_ %= 8;
+    }
+
+    // Moves on to a new output area; returns the end of the whole bytes written to the old one.
+    // The waiting bits stay in the buffer.
+    std::uint8_t* restartAt(std::uint8_t* out) { return std::exchange(out_, out); }
+
+    // The waiting bits, the last byte filled up with zero bits; returns the end of the output.
+    std::uint8_t* finish() {
+        if (waiting_ > 0)
+            *out_++ = static_cast<std::uint8_t>(buffer_ >> 56);
+        return out_;
+    }
+
+  private:
+    std::uint8_t* out_;
+    std::uint64_t buffer_ = 0;
+    std::size_t waiting_ = 0;
+};
+
+} // namespace
+
+StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack), pairs_(256 * 256) {
+    for (std::size_t c = 0; c < 256; ++c) {
+        const auto node = pack.characterNodes[c];
+        if (!node)
+            continue;
+        const BitCode& bits = pack.codes[*node];
+        codes_[c].length = static_cast<std::uint16_t>(bits.size());
+        longestCode_ = std::max(longestCode_, bits.size());
+        if (bits.size() <= maxWordCode)
+            for (const std::uint8_t bit : bits)
+                codes_[c].bits = (codes_[c].bits << 1) | bit;
+    }
+    for (std::size_t first = 0; first < 256; ++first)
+        for (std::size_t second = 0; second < 256; ++second) {
+            const Code& a = codes_[first];
+            const Code& b = codes_[second];
+            if (a.length > 0 && b.length > 0 && a.length + b.length <= 32)
+                pairs_[first * 256 + second] = {
+                    static_cast<std::uint32_t>((a.bits << b.length) | b.bits),
+                    static_cast<std::uint32_t>(a.length + b.length)};
+        }
+}
+
+EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint8_t>& out) {
+    const std::size_t marker = text.find(endMarker);
+    if (marker != std::string_view::npos)
+        text = text.substr(0, marker + 1);
+
+    // A piece of the text at a time, so the scratch area stays small however long the codes are.
+    constexpr std::size_t piece = 4096;
+    scratch_.resize((longestCode_ * (piece + 2) + 7) / 8 + 8);
+    EncodedLength encoded;
+    BitWriter writer(scratch_.data());
+    const auto byteAt = [text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    std::size_t at = 0;
+    std::size_t pieceEnd = piece;
+    while (at < text.size()) {
+        const PairCode pair =
+            at + 1 < text.size() ? pairs_[byteAt(at) * 256 + byteAt(at + 1)] : PairCode{};
+        if (pair.length > 0) {
+            writer.put(pair.bits, pair.length);
+            at += 2;
+        } else if (const Code code = codes_[byteAt(at)]; code.length == 0) {
+            encoded.charMissing = true;
+            break;
+        } else if (code.length <= maxWordCode) {
+            writer.put(code.bits, code.length);
+            ++at;
+        } else {
+            for (const std::uint8_t bit : pack_.codes[*pack_.characterNodes[byteAt(at)]])
+                writer.put(bit, 1);
+            ++at;
+        }
+        if (at >= pieceEnd) {
+            out.insert(out.end(), scratch_.data(), writer.restartAt(scratch_.data()));
+            pieceEnd = at + piece;
+        }
+    }
+    encoded.characters = at;
+    std::uint8_t* end = writer.finish();
+    out.insert(out.end(), scratch_.data(), end);
+    return encoded;
+}
+
+} // namespace lexipak
