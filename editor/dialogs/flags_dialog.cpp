@@ -1,11 +1,8 @@
 #include "flags_dialog.h"
 
-#include "ui/window_lock.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -18,10 +15,10 @@ constexpr int kVisibleRows = 7;
 
 } // namespace
 
-TForm3::TForm3(QWidget& mainWindow)
-    : QDialog(&mainWindow), button1_(new QPushButton(QStringLiteral("OK"), this)),
+TForm3::TForm3(Prompts& prompts, QWidget& mainWindow)
+    : ObjectRecordDialog(QStringLiteral("Flags"), prompts, mainWindow),
+      button1_(new QPushButton(QStringLiteral("OK"), this)),
       button2_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Flags"));
     for (std::size_t row = 0; row < FlagRows.size(); ++row) {
         // The hidden last row shares the place of the row above it.
         const int top = kRowTop + kRowHeight * std::min(static_cast<int>(row), kVisibleRows - 1);
@@ -41,7 +38,6 @@ TForm3::TForm3(QWidget& mainWindow)
     connect(&CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
     connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
-    lockMainWindowWhileVisible(*this, mainWindow);
 }
 
 QCheckBox& TForm3::CheckBox(int number) {
@@ -51,22 +47,10 @@ QCheckBox& TForm3::CheckBox(int number) {
     return rowBox(static_cast<std::size_t>(row - FlagRows.begin()));
 }
 
-void TForm3::openFor(LevelBlock& level, ObjectIndex index) {
-    level_ = &level;
-    index_ = index;
-    show();
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        FormActivate();
-    QDialog::showEvent(event);
-}
-
 void TForm3::FormActivate() {
-    if (!level_)
+    if (!hasRecord())
         return;
-    const ObjectFlagValues values = readObjectFlags(*level_, index_);
+    const ObjectFlagValues values = readObjectFlags(level(), objectIndex());
     for (std::size_t row = 0; row < FlagRows.size(); ++row)
         rowBox(row).setChecked(values[row]);
     enableMagicObjectBox();
@@ -85,11 +69,11 @@ void TForm3::CheckBox8Click() {
 }
 
 void TForm3::Button1Click() {
-    if (level_) {
+    if (hasRecord()) {
         ObjectFlagValues values{};
         for (std::size_t row = 0; row < FlagRows.size(); ++row)
             values[row] = rowBox(row).isChecked();
-        storeObjectFlags(*level_, index_, values);
+        storeObjectFlags(level(), objectIndex(), values);
     }
     accept();
 }

@@ -4,8 +4,7 @@
 // input while the dialog is open; each opening reads the record afresh.
 
 #include "flags_bits.h"
-
-#include <QDialog>
+#include "object_record_dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,14 +12,12 @@ class QPushButton;
 
 namespace dm {
 
-class TForm3 : public QDialog {
+class TForm3 : public ObjectRecordDialog {
   public:
-    explicit TForm3(QWidget& mainWindow);
+    TForm3(Prompts& prompts, QWidget& mainWindow);
 
-    // Shows the dialog for object `index` of `level` (ObjectFlags1Click).
-    void openFor(LevelBlock& level, ObjectIndex index);
-
-    void FormActivate();
+    // Opened by ObjectFlags1Click.
+    void FormActivate() override;
     void CheckBox5Click();
     void CheckBox8Click();
     void Button1Click(); // OK
@@ -32,15 +29,10 @@ class TForm3 : public QDialog {
     QPushButton& Button1() { return *button1_; }
     QPushButton& Button2() { return *button2_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     QCheckBox& rowBox(std::size_t row) { return *rowBoxes_[row]; }
     void enableMagicObjectBox();
 
-    LevelBlock* level_ = nullptr;
-    ObjectIndex index_ = 0;
     std::array<QLabel*, FlagRows.size()> rowLabels_{};
     std::array<QCheckBox*, FlagRows.size()> rowBoxes_{};
     QPushButton* button1_;

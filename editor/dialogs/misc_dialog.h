@@ -5,8 +5,8 @@
 // OK stores only when every number is a whole number.
 
 #include "misc_kinds.h"
+#include "object_record_dialog.h"
 #include "resources/name_lists.h"
-#include "trap_misc_record_dialog.h"
 
 #include <array>
 

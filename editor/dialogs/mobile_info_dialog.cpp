@@ -1,14 +1,12 @@
 #include "mobile_info_dialog.h"
 
 #include "ui/text_conversion.h"
-#include "ui/window_lock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace dm {
 namespace {
@@ -42,7 +40,7 @@ QComboBox* addListRow(const char* text, int row, QWidget* parent) {
 } // namespace
 
 TForm4::TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-    : QDialog(&mainWindow), names_(names), prompts_(prompts),
+    : ObjectRecordDialog(QStringLiteral("Mobile Extra Info"), prompts, mainWindow), names_(names),
       comboBox3_(addListRow("NPC_WhoAmI:", 0, this)),
       comboBox1_(addListRow("NPC_Attitude:", 1, this)), edit4_(addNumberRow("NPC_X-Home:", 2)),
       edit3_(addNumberRow("NPC_Y-Home:", 3)), edit1_(addNumberRow("NPC_Goal", 4)),
@@ -53,7 +51,6 @@ TForm4::TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
       checkBox1_(addHiddenBox("Moving 2", rowTop(kVisibleRows) + 40)),
       button1_(new QPushButton(QStringLiteral("OK"), this)),
       button2_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Mobile Extra Info"));
     for (const std::string_view attitude : AttitudeLines)
         comboBox1_->addItem(QString::fromLatin1(attitude.data(), attitude.size()));
     const int buttonTop = rowTop(kVisibleRows) + 10;
@@ -63,7 +60,6 @@ TForm4::TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
     setFixedSize(kFieldLeft + kListWidth + kLabelLeft, buttonTop + 40);
     connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
-    lockMainWindowWhileVisible(*this, mainWindow);
 }
 
 QLineEdit* TForm4::addNumberRow(const char* label, int row, bool shown) {
@@ -84,22 +80,10 @@ QCheckBox* TForm4::addHiddenBox(const char* caption, int top) {
     return box;
 }
 
-void TForm4::openFor(LevelBlock& level, ObjectIndex index) {
-    level_ = &level;
-    index_ = index;
-    show();
-}
-
-void TForm4::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        FormActivate();
-    QDialog::showEvent(event);
-}
-
 void TForm4::FormActivate() {
-    if (!level_)
+    if (!hasRecord())
         return;
-    const MobileInfoValues values = readMobileInfo(*level_, index_);
+    const MobileInfoValues values = readMobileInfo(level(), objectIndex());
     comboBox1_->setCurrentIndex(values.attitude);
     edit4_->setText(QString::number(values.homeX));
     edit3_->setText(QString::number(values.homeY));
@@ -124,7 +108,7 @@ MobileNumberTexts TForm4::numberTexts() const {
 }
 
 void TForm4::Button1Click() {
-    if (level_) {
+    if (hasRecord()) {
         MobileInfoValues values{.whoAmI = comboBox3_->currentIndex(),
                                 .attitude = comboBox1_->currentIndex(),
                                 .talkedTo = checkBox2_->isChecked(),
@@ -133,10 +117,10 @@ void TForm4::Button1Click() {
         // Every number is checked before anything is stored, so a refused one leaves the record
         // as it was and the dialog open for a correction.
         if (const auto refusal = takeMobileNumbers(numberTexts(), values)) {
-            prompts_.showMessage(*refusal);
+            showMessage(*refusal);
             return;
         }
-        storeMobileInfo(*level_, index_, values);
+        storeMobileInfo(level(), objectIndex(), values);
     }
     accept();
 }

@@ -4,10 +4,8 @@
 // Created once with the main window, which takes no input while the dialog is open; each opening
 // reads the record afresh.
 
-#include "common/prompts.h"
 #include "mobile_info_values.h"
-
-#include <QDialog>
+#include "object_record_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,15 +15,13 @@ class QPushButton;
 
 namespace dm {
 
-class TForm4 : public QDialog {
+class TForm4 : public ObjectRecordDialog {
   public:
     // `names` fills the creature list; `prompts` shows a refused number.
     TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
-    // Shows the dialog for mobile object `index` of `level` (MobileInfo1Click).
-    void openFor(LevelBlock& level, ObjectIndex index);
-
-    void FormActivate();
+    // Opened by MobileInfo1Click.
+    void FormActivate() override;
     void Button1Click(); // OK
     void Button2Click(); // Cancel
 
@@ -42,18 +38,12 @@ class TForm4 : public QDialog {
     QPushButton& Button1() { return *button1_; }
     QPushButton& Button2() { return *button2_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     QLineEdit* addNumberRow(const char* label, int row, bool shown = true);
     QCheckBox* addHiddenBox(const char* caption, int top);
     MobileNumberTexts numberTexts() const;
 
     const NameLists& names_;
-    Prompts& prompts_;
-    LevelBlock* level_ = nullptr;
-    ObjectIndex index_ = 0;
     QComboBox* comboBox3_;
     QComboBox* comboBox1_;
     QLineEdit* edit4_;

@@ -3,9 +3,8 @@
 // class. Created once with the main window, which takes no input while the dialog is open; each
 // opening decodes the record afresh, and the class list keeps its line when nothing is recognised.
 
+#include "object_record_dialog.h"
 #include "object_special_choice.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QListWidget;
@@ -13,15 +12,13 @@ class QPushButton;
 
 namespace dm {
 
-class TForm5 : public QDialog {
+class TForm5 : public ObjectRecordDialog {
   public:
     // `names` holds the spell names the classes list.
-    TForm5(const NameLists& names, QWidget& mainWindow);
+    TForm5(const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
-    // Shows the dialog for static object `index` of `level` (ObjectSpecial1Click).
-    void openFor(LevelBlock& level, ObjectIndex index);
-
-    void FormActivate();
+    // Opened by ObjectSpecial1Click.
+    void FormActivate() override;
     void ComboBox1Change();
     void OKClick();
     void Button1Click(); // Cancel
@@ -31,15 +28,10 @@ class TForm5 : public QDialog {
     QPushButton& OK() { return *ok_; }
     QPushButton& Button1() { return *button1_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void fillNames(int classLine);
 
     const NameLists& names_;
-    LevelBlock* level_ = nullptr;
-    ObjectIndex index_ = 0;
     QComboBox* comboBox1_;
     QListWidget* listBox1_;
     QPushButton* ok_;

@@ -2,9 +2,9 @@
 // The Triggers/Traps dialog: turns a static object into one of the 64 trap and trigger kinds and
 // edits the kind's own values. OK stores only when every number is a whole number.
 
+#include "object_record_dialog.h"
 #include "resources/name_lists.h"
 #include "trap_kinds.h"
-#include "trap_misc_record_dialog.h"
 
 #include <array>
 

@@ -184,9 +184,9 @@ void TForm1::createObjectPanel() {
 // The object property dialogs, each with its Edit menu command.
 void TForm1::createPropertyDialogs() {
     const NameLists& names = session_->Names;
-    form3_ = new TForm3(*this);
+    form3_ = new TForm3(prompts_, *this);
     form4_ = new TForm4(names, prompts_, *this);
-    form5_ = new TForm5(names, *this);
+    form5_ = new TForm5(names, prompts_, *this);
     objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form3_->openFor(level, selected); // ObjectFlags1Click

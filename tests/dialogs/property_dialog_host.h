@@ -31,9 +31,9 @@ struct PropertyDialogHost {
     ScriptedPrompts prompts;
     NameLists names = numberedNames();
     QWidget mainWindow;
-    TForm3* flags = new TForm3(mainWindow);
+    TForm3* flags = new TForm3(prompts, mainWindow);
     TForm4* mobileInfo = new TForm4(names, prompts, mainWindow);
-    TForm5* objectSpecial = new TForm5(names, mainWindow);
+    TForm5* objectSpecial = new TForm5(names, prompts, mainWindow);
 
     PropertyDialogHost() {
         mainWindow.resize(300, 200);

@@ -225,12 +225,9 @@ TEST(FindPlacementFault, NamesTheFirstBlockOutOfPlace) {
 // Its deep codes run past the decoder's lookup (12 bits) and the encoder's word (56 bits).
 TEST(DeepTree, CodesBeyondTheLookupAndTheWordComeOutAndBackBitForBit) {
     constexpr std::size_t leaves = 70;
-    const std::string characters = "|" + [] {
-        std::string others;
-        for (char c = '0'; others.size() < leaves - 1; ++c)
-            others += c;
-        return others;
-    }();
+    std::string characters = "|";
+    for (char c = '0'; characters.size() < leaves; ++c)
+        characters += c;
     std::vector<PackNode> nodes(2 * leaves - 1);
     for (std::size_t d = 0; d < leaves; ++d)
         nodes[d].character = static_cast<std::uint8_t>(characters[d]);

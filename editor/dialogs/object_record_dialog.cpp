@@ -1,4 +1,4 @@
-#include "trap_misc_record_dialog.h"
+#include "object_record_dialog.h"
 
 #include "common/whole_number_text.h"
 #include "ui/window_lock.h"

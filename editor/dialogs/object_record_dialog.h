@@ -1,7 +1,7 @@
 #pragma once
-// What the Triggers/Traps and Misc. Objects dialogs share: each is created once, hidden, and
-// opened on one object record of the level, which it reads at every opening and edits at OK;
-// the main window takes no input while it is shown.
+// What the object property dialogs share: each is created once, hidden, and opened on one object
+// record of the level, which it reads at every opening and edits at OK; the main window takes no
+// input while it is shown.
 
 #include "common/prompts.h"
 #include "level/level_block.h"
@@ -30,11 +30,14 @@ class ObjectRecordDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
     bool hasRecord() const { return level_ != nullptr; }
+    LevelBlock& level() { return *level_; }
+    ObjectIndex objectIndex() const { return index_; }
     std::span<std::uint8_t> record() { return level_->objectRecord(index_); }
 
     // OK after a store: a text that was refused is reported and the dialog stays open;
     // otherwise it closes.
     void closeUnlessRefused(const std::optional<std::string>& refusedText);
+    void showMessage(const std::string& message) { prompts_.showMessage(message); }
 
     // The selected line of a list; none when no line is selected.
     static std::optional<int> chosenLine(const QComboBox& list);
