@@ -3,10 +3,10 @@
 #include "about_dialog.h"
 #include "checks/level_checks.h"
 #include "choose_level_dialog.h"
+#include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
-#include "dialogs/object_special_dialog.h"
 #include "dialogs/trap_dialog.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
@@ -130,14 +130,14 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     form8_ = new TForm8(*session.Level, *this);
     connect(form6_, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
 
-    sidePanel_ = new SidePanel({*session.Level,
-                                session.View,
-                                session.MapImage,
-                                session.StripImage,
-                                {session.Colours, *session.Textures, session.Doors}},
-                               prompts_, *clientArea_, *this,
-                               loadStartPicture(companions + StripPictureFileName,
-                                                StripImageWidth, StripImageHeight));
+    sidePanel_ = new SidePanel(
+        {*session.Level,
+         session.View,
+         session.MapImage,
+         session.StripImage,
+         {session.Colours, *session.Textures, session.Doors}},
+        prompts_, *clientArea_, *this,
+        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     recordEdits();

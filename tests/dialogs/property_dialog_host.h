@@ -4,9 +4,9 @@
 // "Creature i" except the empty entry 21 (creature list line 5).
 
 #include "common/scripted_prompts.h"
+#include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
-#include "dialogs/object_special_dialog.h"
 #include "qt_test_application.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // level: each changes a value, OK stores it, Save writes it, and the archive holds it.
 
 #include "archive/read_archive_directory.h"
+#include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
-#include "dialogs/object_special_dialog.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "showcase_window.h"

@@ -3,10 +3,10 @@
 
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
+#include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
-#include "dialogs/object_special_dialog.h"
 #include "dialogs/trap_dialog.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"

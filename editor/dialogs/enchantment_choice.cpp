@@ -1,4 +1,4 @@
-#include "object_special_choice.h"
+#include "enchantment_choice.h"
 
 namespace dm {
 namespace {

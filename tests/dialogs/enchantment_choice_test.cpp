@@ -1,4 +1,4 @@
-#include "dialogs/object_special_choice.h"
+#include "dialogs/enchantment_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // class. Created once with the main window, which takes no input while the dialog is open; each
 // opening decodes the record afresh, and the class list keeps its line when nothing is recognised.
 
+#include "enchantment_choice.h"
 #include "object_record_dialog.h"
-#include "object_special_choice.h"
 
 class QComboBox;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "object_special_dialog.h"
+#include "enchantment_dialog.h"
 
 #include "ui/text_conversion.h"
 
