@@ -5,6 +5,7 @@
 #include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
+#include "fixtures/level/stored_level.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "showcase_window.h"
@@ -51,13 +52,7 @@ class PropertyDialogsWindow : public ::testing::Test {
         return static_cast<ObjectIndex>(item->text(0).left(4).trimmed().toInt());
     }
 
-    std::unique_ptr<CurrentLevel> stored() const {
-        auto saved = std::make_unique<CurrentLevel>();
-        saved->archivePath = archive;
-        EXPECT_TRUE(readArchiveDirectory(archive, saved->directory).ok());
-        EXPECT_TRUE(openLevel(*saved, 0).status.ok());
-        return saved;
-    }
+    std::unique_ptr<CurrentLevel> stored() const { return fixtures::readStoredLevel(archive, 0); }
 
     test::Installation installation;
     std::string archive;

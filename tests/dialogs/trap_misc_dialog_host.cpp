@@ -35,14 +35,6 @@ ObjectIndex TrapMiscDialogHost::objectOn(int x, int y, std::string_view name) co
     throw std::runtime_error("no " + std::string(name) + " on the tile");
 }
 
-std::unique_ptr<CurrentLevel> readArchiveLevel(const std::string& path) {
-    auto current = std::make_unique<CurrentLevel>();
-    current->archivePath = path;
-    if (!readArchiveDirectory(path, current->directory).ok() || !openLevel(*current, 0).status.ok())
-        throw std::runtime_error("cannot read level 0 of " + path);
-    return current;
-}
-
 std::string overlappingControls(const QWidget& dialog) {
     std::vector<const QWidget*> shown;
     for (const QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -31,9 +31,6 @@ struct TrapMiscDialogHost {
     TForm12* form12;
 };
 
-// Level 0 of the archive at `path`, read through the archive code.
-std::unique_ptr<CurrentLevel> readArchiveLevel(const std::string& path);
-
 // Whether any two visible controls of the dialog overlap; names them when they do.
 std::string overlappingControls(const QWidget& dialog);
 

@@ -1,6 +1,7 @@
 // What the dialogs store reaches the archive: the demo level opened from an archive, edited by
 // both dialogs, written back and read again.
 
+#include "fixtures/level/stored_level.h"
 #include "trap_misc_dialog_host.h"
 
 #include "archive/archive_writer.h"
@@ -23,7 +24,7 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
         (dm::fixtures::freshTestDirectory("trap_misc_saved") / "lev.ark").string();
     const dm::demo::DemoLevel demo = dm::demo::showcaseLevel();
     dm::ArchiveWriter(320).setLevel(0, demo.level.bytes(), demo.textureMap.bytes()).writeTo(path);
-    auto current = dm::test::readArchiveLevel(path);
+    auto current = dm::fixtures::readStoredLevel(path, 0);
     dm::LevelBlock& level = current->levelBlock;
 
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
@@ -40,7 +41,7 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
     ASSERT_TRUE(host.prompts.messages().empty());
     ASSERT_TRUE(dm::writeLevelBlocks(path, 0, current->directory, current->buffers()).ok());
 
-    const auto saved = dm::test::readArchiveLevel(path);
+    const auto saved = dm::fixtures::readStoredLevel(path, 0);
     EXPECT_EQ(saved->levelBlock, level);
     EXPECT_EQ(saved->levelBlock.object(trigger, ObjectRecord::ItemId), 384u + 35u);
     EXPECT_EQ(saved->levelBlock.objectRecord(trigger)[1], 0xFF);

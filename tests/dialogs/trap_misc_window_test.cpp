@@ -1,6 +1,7 @@
 // Triggers/Traps and Misc. Objects from the main window's Edit menu, on objects of the demo's
 // showcase level selected in the tile object tree; the edits are saved and read back.
 
+#include "fixtures/level/stored_level.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "showcase_window.h"
@@ -93,7 +94,7 @@ TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
 
     window().Save1Click();
     ASSERT_TRUE(shell->prompts.messages().empty());
-    const auto saved = dm::test::readArchiveLevel(archive);
+    const auto saved = dm::fixtures::readStoredLevel(archive, 0);
     EXPECT_EQ(saved->levelBlock, level());
     const dm::LevelBlock& back = saved->levelBlock;
     EXPECT_EQ(back.object(trap, ObjectRecord::ItemId), 400u);

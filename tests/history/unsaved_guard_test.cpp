@@ -4,6 +4,7 @@
 #include "archive/read_archive_directory.h"
 #include "common/scripted_prompts.h"
 #include "fixtures/level/level_builder.h"
+#include "fixtures/level/stored_level.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/level/write_failure.h"
 #include "history/unsaved_guard.h"
@@ -30,11 +31,7 @@ class UnsavedGuard : public ::testing::Test {
     }
 
     std::unique_ptr<dm::CurrentLevel> opened() const {
-        auto stored = std::make_unique<dm::CurrentLevel>();
-        stored->archivePath = archive;
-        EXPECT_TRUE(dm::readArchiveDirectory(archive, stored->directory).ok());
-        EXPECT_TRUE(dm::openLevel(*stored, 3).status.ok());
-        return stored;
+        return dm::fixtures::readStoredLevel(archive, 3);
     }
 
     void edit() {

@@ -3,6 +3,7 @@
 
 #include "archive/read_archive_directory.h"
 #include "demo_data.h"
+#include "fixtures/level/stored_level.h"
 #include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
 #include "installation_fixture.h"
@@ -54,10 +55,7 @@ TEST_F(ObjectsCommand, PrintsTheTreeOfATileAsTheWindowLabelsIt) {
     // The chest of the demo's entrance hall, with an enchanted potion and a sack inside.
     const auto named = run("named", {"0", "12", "11"});
     ASSERT_EQ(named.status, 0) << named.err;
-    auto current = std::make_unique<dm::CurrentLevel>();
-    current->archivePath = archive();
-    ASSERT_TRUE(dm::readArchiveDirectory(archive(), current->directory).ok());
-    ASSERT_TRUE(dm::openLevel(*current, 0).status.ok());
+    const auto current = dm::fixtures::readStoredLevel(archive(), 0);
     auto names = std::make_unique<dm::NameLists>();
     ASSERT_TRUE(dm::loadNameLists((scratch / "named").string() + "/", *names).empty());
     dm::ObjectTree tree;

@@ -9,6 +9,7 @@
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/trap_dialog.h"
 #include "fixtures/level/level_builder.h"
+#include "fixtures/level/stored_level.h"
 #include "fixtures/level/write_failure.h"
 #include "history/history_commands.h"
 #include "objects/object_panel.h"
@@ -89,11 +90,7 @@ class EditHistoryWindow : public ::testing::Test {
     }
 
     std::unique_ptr<dm::CurrentLevel> stored(std::int32_t number = 2) const {
-        auto opened = std::make_unique<dm::CurrentLevel>();
-        opened->archivePath = archive;
-        EXPECT_TRUE(dm::readArchiveDirectory(archive, opened->directory).ok());
-        EXPECT_TRUE(dm::openLevel(*opened, number).status.ok());
-        return opened;
+        return dm::fixtures::readStoredLevel(archive, number);
     }
 
     // Objects mode: a click on the tile shows its tree; `node` selects that node.

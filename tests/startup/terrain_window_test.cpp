@@ -4,6 +4,7 @@
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
 #include "fixtures/level/level_builder.h"
+#include "fixtures/level/stored_level.h"
 #include "level/current_level.h"
 #include "test_mouse.h"
 #include "view/side_panel.h"
@@ -53,11 +54,7 @@ class TerrainWindow : public ::testing::Test {
     }
 
     std::unique_ptr<dm::CurrentLevel> stored() const {
-        auto level = std::make_unique<dm::CurrentLevel>();
-        level->archivePath = archive;
-        EXPECT_TRUE(dm::readArchiveDirectory(archive, level->directory).ok());
-        EXPECT_TRUE(dm::openLevel(*level, 2).status.ok());
-        return level;
+        return dm::fixtures::readStoredLevel(archive, 2);
     }
 
     dm::test::Installation installation;
