@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev "$@")
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev libfontconfig-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -8,11 +8,12 @@
 
 namespace dm {
 
-LevelChecks::LevelChecks(const LevelChecksContext& context) : context_(context) {
+LevelChecks::LevelChecks(const LevelChecksContext& context)
+    : context_(context),
+      form12b_([this] { return new TForm12b(errorTexts_, context_.names, &context_.mainWindow); }),
+      findObject_([this] { return new TFindObject(context_.prompts, &context_.mainWindow); }) {
     fillErrorTexts(errorTexts_);
     panel1_ = new CheckProgressPanel(context.clientArea);
-    form12b_ = new TForm12b(errorTexts_, context.names, &context.mainWindow);
-    findObject_ = new TFindObject(context.prompts, &context.mainWindow);
 }
 
 void LevelChecks::addMenuItems(QMenu& menu) {

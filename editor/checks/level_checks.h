@@ -7,6 +7,7 @@
 #include "common/prompts.h"
 #include "error_texts.h"
 #include "find_object.h"
+#include "ui/on_demand.h"
 
 class QAction;
 class QMenu;
@@ -27,8 +28,11 @@ struct LevelChecksContext {
 
 class LevelChecks {
   public:
-    // Fills the error texts; creates the panel, the report and the dialog, hidden.
+    // Fills the error texts and creates the panel, hidden; the report and the dialog are made on
+    // their first use.
     explicit LevelChecks(const LevelChecksContext& context);
+    LevelChecks(const LevelChecks&) = delete;
+    LevelChecks& operator=(const LevelChecks&) = delete;
 
     // Adds "Check Object List" (disabled until a level is opened) and "Find Object" to `menu`.
     void addMenuItems(QMenu& menu);
@@ -47,8 +51,8 @@ class LevelChecks {
     LevelChecksContext context_;
     ErrorTexts errorTexts_;
     CheckProgressPanel* panel1_;
-    TForm12b* form12b_;
-    TFindObject* findObject_;
+    OnDemand<TForm12b> form12b_;
+    OnDemand<TFindObject> findObject_;
     QAction* checkObjectList1_ = nullptr;
     QAction* findObject1_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // The game's door pictures, read from doors.gr: 32 x 64 palette indexes each.
 
 #include "common/prompts.h"
+#include "common/zeroed_bytes.h"
 
 #include <array>
 #include <cstddef>
@@ -21,7 +22,7 @@ struct DoorImages {
     static constexpr std::size_t BitmapHeaderBytes = 3;
 
     // Door bitmap i occupies bytes ImageBytes * i onwards, row after row.
-    std::array<std::uint8_t, Capacity * ImageBytes> Pixels{};
+    ZeroedBytes<Capacity * ImageBytes> Pixels;
     int DoorCount = 0;
     // The file header and the bitmap header as last read. A read that fails leaves them as they
     // were and the checks run on them again, so a load that fails after a good one changes nothing.

@@ -2,6 +2,7 @@
 // The game's wall and floor textures, read from T64.TR: 64 x 64 palette indexes each.
 
 #include "common/prompts.h"
+#include "common/zeroed_bytes.h"
 
 #include <array>
 #include <cstddef>
@@ -10,7 +11,6 @@
 
 namespace dm {
 
-// About 2 MiB: keep it on the heap (std::make_unique<TextureImages>()).
 struct TextureImages {
     static constexpr int Side = 64;
     static constexpr std::size_t ImageBytes = Side * Side;
@@ -18,8 +18,9 @@ struct TextureImages {
     // The loader reads this much of the file's start: the size byte, the count and 515 offsets.
     static constexpr std::size_t HeaderBytes = 2064;
 
-    // Texture i occupies bytes ImageBytes * i onwards, row after row.
-    std::array<std::uint8_t, Capacity * ImageBytes> Pixels{};
+    // Texture i occupies bytes ImageBytes * i onwards, row after row. Room for all 512 (2 MiB),
+    // of which a texture file fills its count.
+    ZeroedBytes<Capacity * ImageBytes> Pixels;
     int TextureCount = 0;
     // The header as last read. A file that cannot be read leaves it as it was, and the next load
     // checks it again, so a load that fails after a good one changes nothing.

@@ -26,7 +26,7 @@ inline constexpr int MapImageSide = 384;
 inline constexpr int StripImageWidth = 64;
 inline constexpr int StripImageHeight = 256;
 
-// About 2.3 MB with its tables: create it with std::make_unique.
+// Create it with std::make_unique: the level and its tables are large.
 struct EditorSession {
     EditorDirectories Directories; // the program, its companions, its settings
     Configuration Paths;           // the texture path and the two dialogs' start directories
@@ -37,8 +37,9 @@ struct EditorSession {
     DoorImages Doors;
     std::unique_ptr<CurrentLevel> Level = std::make_unique<CurrentLevel>();
     MapView View;
-    RgbSurface MapImage{MapImageSide, MapImageSide};
-    RgbSurface StripImage{StripImageWidth, StripImageHeight};
+    // Empty until the main window puts the start pictures in.
+    RgbSurface MapImage;
+    RgbSurface StripImage;
     std::string LastOpenedArchive; // the file last confirmed in the archive open dialog
 };
 

@@ -8,6 +8,7 @@
 #include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/trap_dialog.h"
+#include "font_warm_up.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
@@ -94,6 +95,12 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
     return std::make_unique<Own>(arguments...);
 }
 
+// A dialog that writes on OK, reporting each acceptance to the history as an edit.
+template <class Dialog> Dialog* recordingAccepts(HistoryCommands* history, Dialog* dialog) {
+    QObject::connect(dialog, &QDialog::accepted, history, [history] { history->levelEdited(); });
+    return dialog;
+}
+
 } // namespace
 
 TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
@@ -103,7 +110,23 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       prompts_(services.prompts ? *services.prompts : *ownPrompts_),
       launcher_(services.launcher ? *services.launcher : *ownLauncher_),
       chooser_(services.chooser ? *services.chooser : *new TForm2(this)),
-      clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)) {
+      clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)),
+      form3_([this] { return recordingAccepts(history_, new TForm3(prompts_, *this)); }), form4_([this] {
+          return recordingAccepts(history_, new TForm4(session_->Names, prompts_, *this));
+      }),
+      form5_([this] { return recordingAccepts(history_, new TForm5(session_->Names, prompts_, *this)); }),
+      form6_([this] {
+          auto* dialog = new TForm6(*session_, prompts_, *this);
+          connect(dialog, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
+          return dialog;
+      }),
+      form7_([this] { return new TForm7(*this); }),
+      form8_([this] { return new TForm8(*session_->Level, *this); }), form9_([this] {
+          return recordingAccepts(history_, new TForm9(session_->Names, prompts_, *this));
+      }),
+      form12_([this] {
+          return recordingAccepts(history_, new TForm12(session_->Names, prompts_, *this));
+      }) {
     setCentralWidget(clientArea_);
     history_ = new HistoryCommands(*session_->Level, prompts_, *this, [this] { levelReplaced(); });
     levelChecks_ = std::make_unique<LevelChecks>(
@@ -125,19 +148,15 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     startSession(session, prompts_);
     fillOwnerBox();
 
-    form6_ = new TForm6(session, prompts_, *this);
-    form7_ = new TForm7(*this);
-    form8_ = new TForm8(*session.Level, *this);
-    connect(form6_, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
-
-    sidePanel_ = new SidePanel(
-        {*session.Level,
-         session.View,
-         session.MapImage,
-         session.StripImage,
-         {session.Colours, *session.Textures, session.Doors}},
-        prompts_, *clientArea_, *this,
-        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight));
+    if (services.fontWarmUp)
+        services.fontWarmUp->wait(); // the side panel's boxes are the first to lay out text
+    // Select Texture starts with the strip's start picture too, read once for both.
+    sidePanel_ = new SidePanel({*session.Level,
+                                session.View,
+                                session.MapImage,
+                                session.StripImage,
+                                {session.Colours, *session.Textures, session.Doors}},
+                               prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     recordEdits();
@@ -148,10 +167,9 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
 void TForm1::recordEdits() {
     static_cast<ClientArea*>(clientArea_)->history = history_;
     const auto step = [this] { history_->levelEdited(); };
-    // Select Texture and the property dialogs write on OK, before they are accepted.
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&sidePanel_->Form10(), form3_, form4_,
-                                                           form5_, form9_, form12_})
-        connect(dialog, &QDialog::accepted, history_, step);
+    // Select Texture and the property dialogs (as each is made) write on OK, before they are
+    // accepted.
+    recordingAccepts(history_, &sidePanel_->Form10());
     ObjectPanel& objects = *objectPanel_;
     for (QPushButton* button : {&objects.Button2(), &objects.Button4()})
         connect(button, &QPushButton::clicked, history_, step);
@@ -183,10 +201,6 @@ void TForm1::createObjectPanel() {
 
 // The object property dialogs, each with its Edit menu command.
 void TForm1::createPropertyDialogs() {
-    const NameLists& names = session_->Names;
-    form3_ = new TForm3(prompts_, *this);
-    form4_ = new TForm4(names, prompts_, *this);
-    form5_ = new TForm5(names, prompts_, *this);
     objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form3_->openFor(level, selected); // ObjectFlags1Click
@@ -201,8 +215,6 @@ void TForm1::createPropertyDialogs() {
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form5_->openFor(level, selected); // ObjectSpecial1Click
                                      });
-    form9_ = new TForm9(names, prompts_, *this);
-    form12_ = new TForm12(names, prompts_, *this);
     objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
                                      [this](LevelBlock& level, ObjectIndex selected) {
                                          form9_->openFor(level, selected); // TriggersTraps1Click

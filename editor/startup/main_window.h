@@ -8,6 +8,7 @@
 #include "level/level_chooser.h"
 #include "level/level_workflows.h"
 #include "start_archive.h"
+#include "ui/on_demand.h"
 #include "ui/program_launcher.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class QMenu;
 
 namespace dm {
 
+class FontConfigurationWarmUp;
 class HistoryCommands;
 class LevelChecks;
 class ObjectPanel;
@@ -41,6 +43,8 @@ struct ShellServices {
     ProgramLauncher* launcher = nullptr;
     LevelChooser* chooser = nullptr;
     ObjectNumberAsker* objectNumberAsker = nullptr; // the Find Object dialog
+    // The font configuration being read ahead: waited for before the first text control.
+    FontConfigurationWarmUp* fontWarmUp = nullptr;
 };
 
 class TForm1 : public QMainWindow {
@@ -133,14 +137,15 @@ class TForm1 : public QMainWindow {
     QAction* reload1_ = nullptr;
     QAction* save1_ = nullptr;
     QAction* saveAs1_ = nullptr;
-    TForm3* form3_ = nullptr;
-    TForm4* form4_ = nullptr;
-    TForm5* form5_ = nullptr;
-    TForm6* form6_ = nullptr;
-    TForm7* form7_ = nullptr;
-    TForm8* form8_ = nullptr;
-    TForm9* form9_ = nullptr;
-    TForm12* form12_ = nullptr;
+    // The dialogs are made on their first use: the window starts sooner without them.
+    OnDemand<TForm3> form3_;
+    OnDemand<TForm4> form4_;
+    OnDemand<TForm5> form5_;
+    OnDemand<TForm6> form6_;
+    OnDemand<TForm7> form7_;
+    OnDemand<TForm8> form8_;
+    OnDemand<TForm9> form9_;
+    OnDemand<TForm12> form12_;
     SidePanel* sidePanel_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
     HistoryCommands* history_ = nullptr;

@@ -1,6 +1,7 @@
 #include "start_editor.h"
 
 #include "common/headless_command.h"
+#include "font_warm_up.h"
 #include "main_window.h"
 #include "start_archive.h"
 
@@ -11,6 +12,7 @@
 namespace dm {
 
 int startEditor(int argc, char** argv, const EditorDirectories& directories) {
+    FontConfigurationWarmUp fontWarmUp;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Delvemark"));
     // QApplication has taken its own options out of argv.
@@ -19,7 +21,7 @@ int startEditor(int argc, char** argv, const EditorDirectories& directories) {
         std::cerr << "Usage: " << kWindowForm << '\n';
         return kHeadlessUsageError;
     }
-    TForm1 mainWindow(directories);
+    TForm1 mainWindow(directories, {.fontWarmUp = &fontWarmUp});
     mainWindow.show();
     if (start.archive)
         mainWindow.openArchiveAtStart(*start.archive);

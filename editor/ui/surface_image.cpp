@@ -1,5 +1,7 @@
 #include "surface_image.h"
 
+#include "bmp24.h"
+
 namespace dm {
 
 QImage surfaceImage(const RgbSurface& surface) {
@@ -9,7 +11,10 @@ QImage surfaceImage(const RgbSurface& surface) {
 }
 
 RgbSurface loadStartPicture(const std::string& path, int width, int height) {
+    if (std::optional<RgbSurface> quick = readBmp24(path, width, height))
+        return std::move(*quick);
     RgbSurface surface(width, height);
+    // Any other kind of picture: the toolkit's readers.
     const QImage picture =
         QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     const int shownWidth = std::min(width, picture.width());

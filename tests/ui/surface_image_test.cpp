@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -45,6 +47,58 @@ TEST(SurfaceImage, StartPictureFillsTheSurfaceFromItsTopLeft) {
     const dm::RgbSurface cut = dm::loadStartPicture(path, 4, 2);
     EXPECT_EQ(cut.width(), 4);
     EXPECT_EQ(cut.pixel(3, 1), (dm::Rgb{200, 100, 50}));
+}
+
+// A 24-bit file stored top row first (negative height), made from a bottom-up one.
+std::string topDownCopy(const std::string& bottomUp, int width, int height) {
+    std::string file = bottomUp;
+    const std::size_t pixels =
+        static_cast<unsigned char>(file[10]) | (static_cast<unsigned char>(file[11]) << 8);
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    for (int y = 0; y < height; ++y)
+        file.replace(pixels + y * rowBytes, rowBytes,
+                     bottomUp.substr(pixels + (height - 1 - y) * rowBytes, rowBytes));
+    const auto negative = static_cast<std::uint32_t>(-height);
+    for (int i = 0; i < 4; ++i)
+        file[22 + i] = static_cast<char>(negative >> (8 * i));
+    return file;
+}
+
+TEST(SurfaceImage, StartPictureOfEachBmpKindKeepsEveryPixel) {
+    dm::test::qtApplication();
+    const auto dir = freshDirectory("bmp_kinds");
+    constexpr int width = 7; // rows padded to whole words
+    constexpr int height = 3;
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 30, y * 80, 255 - x * 20));
+    const auto save = [&dir](const QImage& image, const std::string& name) {
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+        return path;
+    };
+    const std::string bottomUp = save(picture, "24bit.bmp");
+    const std::string paletted = save(picture.convertToFormat(QImage::Format_Indexed8), "8bit.bmp");
+    std::ifstream in(bottomUp, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string topDown = (dir / "topdown.bmp").string();
+    std::ofstream(topDown, std::ios::binary) << topDownCopy(bytes, width, height);
+
+    for (const std::string& path : {bottomUp, paletted, topDown}) {
+        SCOPED_TRACE(path);
+        const dm::RgbSurface surface = dm::loadStartPicture(path, width + 1, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb expected = picture.pixel(x, y);
+                ASSERT_EQ(surface.pixel(x, y),
+                          (dm::Rgb{static_cast<std::uint8_t>(qRed(expected)),
+                                   static_cast<std::uint8_t>(qGreen(expected)),
+                                   static_cast<std::uint8_t>(qBlue(expected))}))
+                    << x << "," << y;
+            }
+        EXPECT_EQ(surface.pixel(width, 0), dm::Rgb{});
+    }
 }
 
 TEST(SurfaceImage, MissingOrBrokenStartPictureGivesAPlainSurface) {
