@@ -3,6 +3,7 @@
 // selected line, OK and Cancel.
 
 #include "level/level_chooser.h"
+#include "ui/on_demand.h"
 
 #include <QDialog>
 
@@ -30,6 +31,22 @@ class TForm2 : public QDialog, public LevelChooser {
     QListWidget* listBox1_;
     QLabel* label1_;
     Outcome outcome_ = Outcome::Closed;
+};
+
+// The window's level chooser: the dialog, made when a workflow first asks for a level (a start
+// with a level number never does).
+class ChooseLevelOnFirstUse : public LevelChooser {
+  public:
+    explicit ChooseLevelOnFirstUse(QWidget* parent)
+        : dialog_([parent] { return new TForm2(parent); }) {}
+
+    Choice chooseLevel(const std::vector<std::string>& lines, int preselectedLine) override {
+        return dialog_->chooseLevel(lines, preselectedLine);
+    }
+    TForm2& dialog() { return *dialog_; }
+
+  private:
+    OnDemand<TForm2> dialog_;
 };
 
 } // namespace dm

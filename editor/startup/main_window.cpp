@@ -109,12 +109,16 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
       prompts_(services.prompts ? *services.prompts : *ownPrompts_),
       launcher_(services.launcher ? *services.launcher : *ownLauncher_),
-      chooser_(services.chooser ? *services.chooser : *new TForm2(this)),
+      ownChooser_(services.chooser ? nullptr : std::make_unique<ChooseLevelOnFirstUse>(this)),
+      chooser_(services.chooser ? *services.chooser : *ownChooser_),
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)),
-      form3_([this] { return recordingAccepts(history_, new TForm3(prompts_, *this)); }), form4_([this] {
+      form3_([this] { return recordingAccepts(history_, new TForm3(prompts_, *this)); }),
+      form4_([this] {
           return recordingAccepts(history_, new TForm4(session_->Names, prompts_, *this));
       }),
-      form5_([this] { return recordingAccepts(history_, new TForm5(session_->Names, prompts_, *this)); }),
+      form5_([this] {
+          return recordingAccepts(history_, new TForm5(session_->Names, prompts_, *this));
+      }),
       form6_([this] {
           auto* dialog = new TForm6(*session_, prompts_, *this);
           connect(dialog, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
@@ -160,6 +164,10 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     recordEdits();
+}
+
+TForm2& TForm1::Form2() {
+    return ownChooser_->dialog();
 }
 
 // Every handler that may edit the level reports to the history afterwards (its connection comes

@@ -27,6 +27,8 @@ class HistoryCommands;
 class LevelChecks;
 class ObjectPanel;
 class SidePanel;
+class ChooseLevelOnFirstUse;
+class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
@@ -86,6 +88,7 @@ class TForm1 : public QMainWindow {
     QComboBox& ComboBox2() { return *comboBox2_; }
     QCheckBox& CheckBox1() { return *checkBox1_; }
     QCheckBox& CheckBox9() { return *checkBox9_; }
+    TForm2& Form2();                    // Choose Level, when no chooser was given
     TForm3& Form3() { return *form3_; } // Flags
     TForm4& Form4() { return *form4_; } // Mobile Extra Info
     TForm5& Form5() { return *form5_; } // Object Special
@@ -128,6 +131,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<ProgramLauncher> ownLauncher_;
     Prompts& prompts_;
     ProgramLauncher& launcher_;
+    std::unique_ptr<ChooseLevelOnFirstUse> ownChooser_;
     LevelChooser& chooser_;
     QWidget* clientArea_;
     QComboBox* comboBox2_;

@@ -41,8 +41,8 @@ std::optional<RgbSurface> readBmp24(const std::string& path, int width, int heig
         return std::nullopt;
 
     RgbSurface surface(width, height);
-    const auto shownRows = std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(
-                                                             surface.height()));
+    const auto shownRows =
+        std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(surface.height()));
     const bool bottomUp = pictureHeight > 0;
     // The rows shown lie together in the file: read them in file order.
     const std::uint64_t firstStored = bottomUp ? rows - shownRows : 0;

@@ -121,8 +121,7 @@ class LevelWindows : public ::testing::Test {
 TEST_F(LevelWindows, ChooseLevelListsTheArchiveAndTheChosenLevelIsDrawn) {
     dm::test::Shell& user = shell(true);
     dm::TForm1& main = window();
-    auto* dialog = main.findChild<dm::TForm2*>();
-    ASSERT_NE(dialog, nullptr);
+    dm::TForm2* dialog = &main.Form2();
     bool dialogChecked = false;
     QTimer::singleShot(0, dialog, [&] {
         QListWidget& list = dialog->ListBox1();
