@@ -72,6 +72,12 @@ bool FigureReporter::printFigures(std::ostream& out) const {
             out << line;
         }
         out << "   goal " << figure.goal << ": " << (met ? "met" : "MISSED") << '\n';
+        if (const double* reference = timeOf(figure.reference)) {
+            std::snprintf(line, sizeof line, "       %s vs %s   ratio %6.2fx   for reference: ",
+                          timeText(*reference).c_str(), timeText(*baseline).c_str(),
+                          *reference / *baseline);
+            out << line << figure.referenceWhat << '\n';
+        }
     }
     return allMet;
 }

@@ -14,6 +14,9 @@ struct Figure {
     std::string_view baseline;
     double maxRatio;       // measured time / baseline time must not exceed this
     std::string_view goal; // the goal as people state it
+    // A third benchmark reported beside the figure against the same baseline, and what it is.
+    std::string_view reference = {};
+    std::string_view referenceWhat = {};
 };
 
 // Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.
@@ -27,7 +30,8 @@ inline constexpr std::array<Figure, 5> kFigures{{
     {4, "lexipak /E then /P of a 4 MB pack vs copying the pack", "Figure4/extractAndPack",
      "Figure4/copyPack", 10.0, "<= 10x"},
     {5, "editor start to first paint of level 0 vs a minimal window", "Figure5/editorFirstPaint",
-     "Figure5/windowFirstPaint", 1.3, "<= 1.3x"},
+     "Figure5/windowFirstPaint", 1.3, "<= 1.3x", "Figure5/textWindowFirstPaint",
+     "a window with only a menu bar and one label"},
 }};
 
 } // namespace dm::bench

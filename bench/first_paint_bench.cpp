@@ -1,5 +1,7 @@
 // Figure 5: the editor's start to the first paint of demo level 0, against a minimal Qt window's
-// start to its first paint. Both are whole program runs on the offscreen platform.
+// start to its first paint. Both are whole program runs on the offscreen platform. A third run,
+// a window with a menu bar and one label, is reported beside the figure: the part of the start
+// that any window with text pays.
 
 #include "lexipak/lexipak.h"
 #include "scratch_directory.h"
@@ -87,6 +89,10 @@ void windowFirstPaint(benchmark::State& state) {
     measureFirstPaint(state, {programPath("bench-window-probe")});
 }
 
+void textWindowFirstPaint(benchmark::State& state) {
+    measureFirstPaint(state, {programPath("bench-text-window-probe")});
+}
+
 } // namespace
 
 BENCHMARK(editorFirstPaint)
@@ -95,6 +101,10 @@ BENCHMARK(editorFirstPaint)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(windowFirstPaint)
     ->Name("Figure5/windowFirstPaint")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(textWindowFirstPaint)
+    ->Name("Figure5/textWindowFirstPaint")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -18,13 +17,9 @@ template <std::size_t Size> class ZeroedBytes {
         if (!bytes_)
             throw std::bad_alloc();
     }
-    ZeroedBytes(const ZeroedBytes& other) : ZeroedBytes() {
-        std::memcpy(bytes_.get(), other.bytes_.get(), Size);
-    }
-    ZeroedBytes& operator=(const ZeroedBytes& other) {
-        std::memcpy(bytes_.get(), other.bytes_.get(), Size);
-        return *this;
-    }
+    // Tables of this size are not copied by accident.
+    ZeroedBytes(const ZeroedBytes&) = delete;
+    ZeroedBytes& operator=(const ZeroedBytes&) = delete;
 
     static constexpr std::size_t size() { return Size; }
     std::uint8_t* data() { return bytes_.get(); }
