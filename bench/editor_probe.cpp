@@ -1,23 +1,10 @@
 // The editor as its program starts it, ending after its first paint.
 // Usage: bench-editor-probe INSTALLATION_DIRECTORY [ARCHIVE [LEVEL]]
 
-#include "first_paint_exit.h"
 #include "startup/start_editor.h"
-
-#include <QCoreApplication>
 
 #include <string>
 #include <vector>
-
-namespace {
-
-void exitAfterFirstPaint() {
-    dm::bench::installFirstPaintExit();
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(exitAfterFirstPaint)
 
 int main(int argc, char** argv) {
     if (argc < 2)

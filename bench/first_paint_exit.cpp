@@ -1,4 +1,6 @@
-#include "first_paint_exit.h"
+// Linked into each first-paint probe: ends the process once the first paint of a window is done.
+// The exit status is 0 when the first window painted is a main window, 3 when it is a dialog (a
+// start-up message the probe did not expect).
 
 #include <QApplication>
 #include <QDialog>
@@ -34,10 +36,12 @@ class FirstPaintExit : public QObject {
     bool seen_ = false;
 };
 
-} // namespace
-
+// Runs as soon as the application object exists.
 void installFirstPaintExit() {
     qApp->installEventFilter(new FirstPaintExit(qApp));
 }
 
+Q_COREAPP_STARTUP_FUNCTION(installFirstPaintExit)
+
+} // namespace
 } // namespace dm::bench

@@ -2,22 +2,10 @@
 // first paint. Not a figure of its own: it shows how much of the editor's start any window with
 // text pays on this machine, against the empty window of figure 5.
 
-#include "first_paint_exit.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-
-namespace {
-
-void exitAfterFirstPaint() {
-    dm::bench::installFirstPaintExit();
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(exitAfterFirstPaint)
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
