@@ -8,7 +8,6 @@
 #include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/trap_dialog.h"
-#include "font_warm_up.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
@@ -152,8 +151,6 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     startSession(session, prompts_);
     fillOwnerBox();
 
-    if (services.fontWarmUp)
-        services.fontWarmUp->wait(); // the side panel's boxes are the first to lay out text
     // Select Texture starts with the strip's start picture too, read once for both.
     sidePanel_ = new SidePanel({*session.Level,
                                 session.View,

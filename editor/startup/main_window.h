@@ -22,7 +22,6 @@ class QMenu;
 
 namespace dm {
 
-class FontConfigurationWarmUp;
 class HistoryCommands;
 class LevelChecks;
 class ObjectPanel;
@@ -45,8 +44,6 @@ struct ShellServices {
     ProgramLauncher* launcher = nullptr;
     LevelChooser* chooser = nullptr;
     ObjectNumberAsker* objectNumberAsker = nullptr; // the Find Object dialog
-    // The font configuration being read ahead: waited for before the first text control.
-    FontConfigurationWarmUp* fontWarmUp = nullptr;
 };
 
 class TForm1 : public QMainWindow {

@@ -12,8 +12,12 @@
 namespace dm {
 
 int startEditor(int argc, char** argv, const EditorDirectories& directories) {
+    // The application object never lays out text: the font configuration is read meanwhile, and
+    // is complete before anything can show text (Qt's font database also takes it down again when
+    // the application object ends).
     FontConfigurationWarmUp fontWarmUp;
     QApplication application(argc, argv);
+    fontWarmUp.wait();
     QApplication::setApplicationName(QStringLiteral("Delvemark"));
     // QApplication has taken its own options out of argv.
     const StartArguments start = parseStartArguments({argv + 1, argv + argc});
@@ -21,7 +25,7 @@ int startEditor(int argc, char** argv, const EditorDirectories& directories) {
         std::cerr << "Usage: " << kWindowForm << '\n';
         return kHeadlessUsageError;
     }
-    TForm1 mainWindow(directories, {.fontWarmUp = &fontWarmUp});
+    TForm1 mainWindow(directories);
     mainWindow.show();
     if (start.archive)
         mainWindow.openArchiveAtStart(*start.archive);
