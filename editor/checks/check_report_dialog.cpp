@@ -1,5 +1,6 @@
 #include "check_report_dialog.h"
 
+#include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
 
 #include <QHeaderView>
@@ -43,9 +44,7 @@ TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, QWidget* par
 void TForm12b::showErrors(const std::vector<ObjectError>& errors, const LevelBlock& level) {
     rows_ = reportRows(errors, level, names_, texts_);
     hide(); // shown again below, so the list is filled afresh
-    show();
-    raise();
-    activateWindow();
+    showInFront(*this);
 }
 
 void TForm12b::showEvent(QShowEvent* event) {

@@ -88,10 +88,7 @@ void TForm12::showFields() {
             edits_[row]->setText(QString::number(shown.values[row]));
             edits_[row]->show();
         } else if (rowRule.input != MiscInput::None) {
-            for (const std::string& line : miscListLines(rowRule.input, names_))
-                comboBox2_->addItem(fromGameText(line));
-            comboBox2_->setCurrentIndex(shown.values[row] < comboBox2_->count() ? shown.values[row]
-                                                                                : -1);
+            showLines(*comboBox2_, miscListLines(rowRule.input, names_), shown.values[row]);
             comboBox2_->show();
         }
         if (rowRule.toggle == MiscToggle::CheckBox) {

@@ -93,10 +93,7 @@ void TForm4::FormActivate() {
     checkBox2_->setChecked(values.talkedTo);
     checkBox3_->setChecked(values.moving1);
     checkBox1_->setChecked(values.moving2);
-    comboBox3_->clear();
-    for (const std::string& line : creatureListLines(names_))
-        comboBox3_->addItem(fromGameText(line));
-    comboBox3_->setCurrentIndex(values.whoAmI);
+    showLines(*comboBox3_, creatureListLines(names_), values.whoAmI);
 }
 
 MobileNumberTexts TForm4::numberTexts() const {

@@ -1,6 +1,7 @@
 #include "object_record_dialog.h"
 
 #include "common/whole_number_text.h"
+#include "ui/text_conversion.h"
 #include "ui/window_lock.h"
 
 #include <QComboBox>
@@ -40,6 +41,14 @@ void ObjectRecordDialog::closeUnlessRefused(const std::optional<std::string>& re
 std::optional<int> ObjectRecordDialog::chosenLine(const QComboBox& list) {
     const int line = list.currentIndex();
     return line >= 0 ? std::optional<int>(line) : std::nullopt;
+}
+
+void ObjectRecordDialog::showLines(QComboBox& list, const std::vector<std::string>& lines,
+                                   int value) {
+    list.clear();
+    for (const std::string& line : lines)
+        list.addItem(fromGameText(line));
+    list.setCurrentIndex(value >= 0 && value < list.count() ? value : -1);
 }
 
 } // namespace dm

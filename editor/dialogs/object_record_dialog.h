@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QComboBox;
 
@@ -41,6 +42,9 @@ class ObjectRecordDialog : public QDialog {
 
     // The selected line of a list; none when no line is selected.
     static std::optional<int> chosenLine(const QComboBox& list);
+    // Fills the list with `lines` (game texts) and selects line `value`; none when the value has
+    // no line.
+    static void showLines(QComboBox& list, const std::vector<std::string>& lines, int value);
 
   private:
     Prompts& prompts_;

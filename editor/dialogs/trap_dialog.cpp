@@ -44,11 +44,8 @@ void TForm9::FormActivate() {
     const auto record = this->record();
     {
         const QSignalBlocker quiet(comboBox1_);
-        comboBox1_->clear();
-        for (const std::string& line : trapKindLines(names_))
-            comboBox1_->addItem(fromGameText(line));
         const std::optional<int> kind = trapKindOfId(readField(record, 0, ObjectRecord::ItemId));
-        comboBox1_->setCurrentIndex(kind.value_or(-1));
+        showLines(*comboBox1_, trapKindLines(names_), kind.value_or(-1));
     }
     openingId_ = trapOpeningId(record);
     showFields();
@@ -85,9 +82,7 @@ void TForm9::showFields() {
         labels_[row]->setText(QString::fromLatin1(rowRule.caption));
         labels_[row]->show();
         if (QComboBox* list = listOfRow(row); list && rowRule.input != TrapInput::Edit) {
-            for (const std::string& line : trapListLines(rowRule.input, names_))
-                list->addItem(fromGameText(line));
-            list->setCurrentIndex(shown.values[row] < list->count() ? shown.values[row] : -1);
+            showLines(*list, trapListLines(rowRule.input, names_), shown.values[row]);
             list->show();
         } else {
             edits_[row]->setText(QString::number(shown.values[row]));

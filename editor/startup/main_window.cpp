@@ -14,6 +14,7 @@
 #include "settings_dialog.h"
 #include "ui/detached_launcher.h"
 #include "ui/qt_prompts.h"
+#include "ui/show_in_front.h"
 #include "ui/surface_image.h"
 #include "ui/text_conversion.h"
 #include "ui/whole_number.h"
@@ -353,9 +354,7 @@ void TForm1::UpdateStrings1Click() {
 }
 
 void TForm1::Settings1Click() {
-    form6_->show();
-    form6_->raise();
-    form6_->activateWindow();
+    showInFront(*form6_);
 }
 
 void TForm1::Exit1Click() {
@@ -371,9 +370,7 @@ void TForm1::ChangeLevel1Click() {
 void TForm1::Info1Click() {
     if (!session_->Level->hasLevel())
         return;
-    form8_->show();
-    form8_->raise();
-    form8_->activateWindow();
+    showInFront(*form8_);
 }
 
 void TForm1::CheckObjectList1Click() {
@@ -397,9 +394,7 @@ void TForm1::CheckBox9Click() {
 }
 
 void TForm1::About1Click() {
-    form7_->show();
-    form7_->raise();
-    form7_->activateWindow();
+    showInFront(*form7_);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #include "map_renderer.h"
 #include "scroll_layout.h"
 #include "ui/error_guard.h"
+#include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
 #include "window_paint.h"
 
@@ -235,9 +236,7 @@ void SidePanel::ScrollBar3Change() {
 
 void SidePanel::Button12Click() {
     form10_->forgetChoice();
-    form10_->show();
-    form10_->raise();
-    form10_->activateWindow();
+    showInFront(*form10_);
 }
 
 void SidePanel::showControlsOf(EditingMode mode) {
