@@ -1,8 +1,7 @@
 #include "common/headless_command.h"
+#include "fixtures/process/command_output.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -29,19 +28,14 @@ constexpr dm::HeadlessCommand kTable[] = {
     {"--fail", "", "Fail.", 0, 0, failingCommand},
 };
 
-struct Outcome {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
+using Outcome = dm::fixtures::CommandOutput;
 
 Outcome dispatch(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
     Calls::operands.clear();
-    const auto status =
-        dm::runHeadlessCommand(kTable, args, dm::EditorDirectories("/p/", "/c/", "/s/"), out, err);
-    return {status, out.str(), err.str()};
+    return dm::fixtures::captureOutput([&args](std::ostream& out, std::ostream& err) {
+        return dm::runHeadlessCommand(kTable, args, dm::EditorDirectories("/p/", "/c/", "/s/"), out,
+                                      err);
+    });
 }
 
 TEST(HeadlessCommandDispatch, RunsTheNamedCommandWithTheWordsAfterItsName) {

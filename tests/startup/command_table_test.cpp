@@ -1,24 +1,19 @@
 #include "startup/command_table.h"
 
-#include <gtest/gtest.h>
+#include "fixtures/process/command_output.h"
 
-#include <sstream>
+#include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
+using Outcome = dm::fixtures::CommandOutput;
 
 Outcome dispatch(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const auto status = dm::runHeadlessCommand(
-        dm::editorCommands(), args,
-        dm::EditorDirectories("/usr/bin/", "/usr/share/dm/", "/cfg/dm/"), out, err);
-    return {status, out.str(), err.str()};
+    return dm::fixtures::captureOutput([&args](std::ostream& out, std::ostream& err) {
+        return dm::runHeadlessCommand(
+            dm::editorCommands(), args,
+            dm::EditorDirectories("/usr/bin/", "/usr/share/dm/", "/cfg/dm/"), out, err);
+    });
 }
 
 TEST(EditorCommands, WrongArgumentsPrintEachCommandsUsageLine) {

@@ -51,9 +51,7 @@ class EditHistoryWindow : public ::testing::Test {
             .setLevel(5, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
             .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
-        shell->prompts.answer(archive);
-        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(2));
-        window().Load1Click();
+        shell->openLevel(archive, 2);
         window().show();
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));

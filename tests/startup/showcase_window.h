@@ -24,9 +24,7 @@ inline std::string openShowcaseInObjectsMode(Shell& shell, const Installation& i
         .setLevel(0, showcase.level.bytes(), showcase.textureMap.bytes())
         .setLevel(1, cavern.level.bytes(), cavern.textureMap.bytes())
         .writeTo(archive);
-    shell.prompts.answer(archive);
-    shell.chooser.answer(fixtures::ScriptedLevelChooser::chosen(0));
-    shell.window->Load1Click();
+    shell.openLevel(archive, 0);
     shell.window->show();
     shell.window->sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
     return archive;

@@ -38,9 +38,7 @@ class TerrainWindow : public ::testing::Test {
             .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
             .writeTo(archive);
         shell = std::make_unique<dm::test::Shell>(installation);
-        shell->prompts.answer(archive);
-        shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(2));
-        window().Load1Click();
+        shell->openLevel(archive, 2);
         window().show();
     }
 

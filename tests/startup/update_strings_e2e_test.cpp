@@ -4,8 +4,8 @@
 #include "common/scripted_prompts.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "fixtures/level/test_directory.h"
-#include "lexipak/pack_builder.h"
 #include "installation_fixture.h"
+#include "lexipak/pack_builder.h"
 #include "qt_test_application.h"
 #include "startup/main_window.h"
 

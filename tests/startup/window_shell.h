@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace dm::test {
 
@@ -43,6 +44,13 @@ struct Shell {
         window = std::make_unique<TForm1>(
             installation.programPath(),
             ShellServices{&prompts, &launcher, realChooser ? nullptr : &chooser});
+    }
+
+    // Opens level `level` of `archive` through Load File, as the user does.
+    void openLevel(const std::string& archive, int level) {
+        prompts.answer(archive);
+        chooser.answer(fixtures::ScriptedLevelChooser::chosen(level));
+        window->Load1Click();
     }
 };
 

@@ -4,11 +4,11 @@
 #include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
+#include "fixtures/process/command_output.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
@@ -16,22 +16,14 @@ using dm::Rgb;
 
 constexpr Rgb kBlack{0, 0, 0};
 
-struct CommandRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
+using CommandRun = dm::fixtures::CommandOutput;
 
 // Runs the command with the words after its name.
 CommandRun render(const std::vector<std::string>& operands) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun run;
-    const dm::EditorDirectories directories("/nowhere/");
-    run.status = dm::renderLevelCommand({operands, directories, out, err});
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return dm::fixtures::captureOutput([&operands](std::ostream& out, std::ostream& err) {
+        const dm::EditorDirectories directories("/nowhere/");
+        return dm::renderLevelCommand({operands, directories, out, err});
+    });
 }
 
 class RenderCommand : public testing::Test {
