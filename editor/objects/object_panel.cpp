@@ -89,7 +89,7 @@ void ObjectPanel::createCommands(QMenu& editMenu) {
 QAction& ObjectPanel::addPropertyCommand(const QString& caption, ObjectScope scope,
                                          PropertyHandler handler) {
     QAction* action =
-        editMenu_.addAction(caption, this, [this, run = std::move(handler)] { runProperty(run); });
+        editMenu_.addAction(caption, this, [this, run = std::move(handler)] { editSelected(run); });
     action->setEnabled(false);
     properties_.push_back({action, scope});
     return *action;

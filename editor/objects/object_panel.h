@@ -104,8 +104,8 @@ class ObjectPanel : public QObject, public ObjectSide {
     void forgetSelectedObject();
     void finish(const CommandOutcome& outcome);
     void newObject(ObjectKind kind);
-    void editSelected(const std::function<void(LevelBlock&, ObjectIndex)>& edit);
-    void runProperty(const PropertyHandler& handler);
+    // Runs `edit` on the selected object, if a node is selected, with errors reported.
+    void editSelected(const PropertyHandler& edit);
 
     ObjectData data_;
     Prompts& prompts_;

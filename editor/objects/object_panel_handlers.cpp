@@ -95,7 +95,7 @@ void ObjectPanel::TreeView1Change() {
     });
 }
 
-void ObjectPanel::editSelected(const std::function<void(LevelBlock&, ObjectIndex)>& edit) {
+void ObjectPanel::editSelected(const PropertyHandler& edit) {
     runGuarded(prompts_, [&] {
         if (const auto index = tree_.selectedObjectIndex())
             edit(data_.level.levelBlock, *index);
@@ -163,13 +163,6 @@ void ObjectPanel::CopyObject1Click() {
 
 void ObjectPanel::PasteObject1Click() {
     runGuarded(prompts_, [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
-}
-
-void ObjectPanel::runProperty(const PropertyHandler& handler) {
-    runGuarded(prompts_, [&] {
-        if (const auto index = tree_.selectedObjectIndex())
-            handler(data_.level.levelBlock, *index);
-    });
 }
 
 } // namespace dm
