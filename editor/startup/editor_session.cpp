@@ -35,7 +35,7 @@ void loadGameGraphics(EditorSession& session, Prompts& prompts) {
     }
     session.Data = deriveDataPaths(session.Paths.TexturePath);
     loadPalette(session.Data.PalettePath, session.Colours);
-    loadTextures(session.Paths.TexturePath, *session.Textures, prompts);
+    loadTextures(session.Paths.TexturePath, session.Textures, prompts);
     loadDoorBitmaps(session.Data.DoorsPath, session.Doors, prompts);
 }
 

@@ -33,7 +33,7 @@ struct EditorSession {
     DataPaths Data;                // empty while no texture path is set
     NameLists Names;
     Palette Colours;
-    std::unique_ptr<TextureImages> Textures = std::make_unique<TextureImages>();
+    TextureImages Textures;
     DoorImages Doors;
     std::unique_ptr<CurrentLevel> Level = std::make_unique<CurrentLevel>();
     MapView View;

@@ -38,7 +38,7 @@ namespace dm {
 namespace {
 
 StripPictures stripPictures(const EditorSession& session) {
-    return {session.Level->textureMap, session.Colours, *session.Textures, session.Doors};
+    return {session.Level->textureMap, session.Colours, session.Textures, session.Doors};
 }
 
 // The client area below the menu bar (FormPaint): the map picture at the map origin as it is, and
@@ -157,7 +157,7 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
                                 session.View,
                                 session.MapImage,
                                 session.StripImage,
-                                {session.Colours, *session.Textures, session.Doors}},
+                                {session.Colours, session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;

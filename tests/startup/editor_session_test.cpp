@@ -37,8 +37,8 @@ TEST(StartSession, CompleteInstallationStartsSilentlyWithEverythingLoaded) {
     EXPECT_EQ(session->Level->newLevelTemplate[0], 1);
     EXPECT_EQ(session->Level->newLevelTemplate[300], 45);
     EXPECT_EQ(session->Colours.Bytes[5], 20);
-    EXPECT_EQ(session->Textures->TextureCount, 3);
-    EXPECT_EQ(session->Textures->pixel(2, 63, 63), 2);
+    EXPECT_EQ(session->Textures.TextureCount, 3);
+    EXPECT_EQ(session->Textures.pixel(2, 63, 63), 2);
     EXPECT_EQ(session->Doors.DoorCount, 2);
     EXPECT_EQ(session->Doors.pixel(1, 0, 0), 101);
     EXPECT_EQ(session->Level->levelNumber, -1);
@@ -71,7 +71,7 @@ TEST(StartSession, EachFailedStepIsReportedInOrderAndTheOthersStillRun) {
              EXPECT_EQ(s.Names.NpcNames[1], "");
              EXPECT_EQ(s.Names.OwnerNames[1], "Owner 1");
              EXPECT_EQ(s.Paths.TexturePath, i.data("T64.TR").string()); // configuration kept
-             EXPECT_EQ(s.Textures->TextureCount, 3);
+             EXPECT_EQ(s.Textures.TextureCount, 3);
          }},
         {"configuration",
          {"delvemark.cfg"},
@@ -84,7 +84,7 @@ TEST(StartSession, EachFailedStepIsReportedInOrderAndTheOthersStillRun) {
          [](const dm::EditorSession& s, const Installation&) {
              EXPECT_EQ(s.Level->newLevelTemplate[0], 1); // the template is still read
              EXPECT_TRUE(s.Data.StringPackPath.empty());
-             EXPECT_EQ(s.Textures->TextureCount, 0);
+             EXPECT_EQ(s.Textures.TextureCount, 0);
          }},
         {"lists and configuration",
          {"objects.lst", "delvemark.cfg"},
@@ -113,7 +113,7 @@ TEST(StartSession, EachFailedStepIsReportedInOrderAndTheOthersStillRun) {
          [](const Installation&) { return std::vector<std::string>{}; },
          [](const dm::EditorSession& s, const Installation&) {
              EXPECT_EQ(s.Colours.Bytes[5], 0); // all black
-             EXPECT_EQ(s.Textures->TextureCount, 3);
+             EXPECT_EQ(s.Textures.TextureCount, 3);
          }},
         {"textures",
          {"T64.TR"},
@@ -121,7 +121,7 @@ TEST(StartSession, EachFailedStepIsReportedInOrderAndTheOthersStillRun) {
              return std::vector<std::string>{"Wrong Texture size in: " + i.data("T64.TR").string()};
          },
          [](const dm::EditorSession& s, const Installation&) {
-             EXPECT_EQ(s.Textures->TextureCount, 0);
+             EXPECT_EQ(s.Textures.TextureCount, 0);
              EXPECT_EQ(s.Doors.DoorCount, 2);
          }},
         {"doors",
@@ -131,7 +131,7 @@ TEST(StartSession, EachFailedStepIsReportedInOrderAndTheOthersStillRun) {
          },
          [](const dm::EditorSession& s, const Installation&) {
              EXPECT_EQ(s.Doors.DoorCount, 0);
-             EXPECT_EQ(s.Textures->TextureCount, 3);
+             EXPECT_EQ(s.Textures.TextureCount, 3);
          }},
     };
     for (const MissingCase& c : cases) {
@@ -155,7 +155,7 @@ TEST(StartSession, EmptyTexturePathLoadsNoGraphics) {
     const auto session = startIn(installation, prompts);
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"No T64.TR file selected!"});
     EXPECT_EQ(session->Paths.OpenDirectory, "/open");
-    EXPECT_EQ(session->Textures->TextureCount, 0);
+    EXPECT_EQ(session->Textures.TextureCount, 0);
     EXPECT_TRUE(session->Data.StringPackPath.empty());
 }
 

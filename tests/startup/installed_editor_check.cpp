@@ -90,7 +90,7 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
         window.Settings1Click();
         window.Form6().Edit1().setText(QString::fromStdString(texturePath));
         window.Form6().Button2Click();
-        EXPECT_GT(window.session().Textures->TextureCount, 0);
+        EXPECT_GT(window.session().Textures.TextureCount, 0);
 
         const std::size_t shownBefore = firstPrompts.messages().size();
         window.UpdateStrings1Click(); // the installed lexipak, once per list

@@ -76,7 +76,7 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
     EXPECT_EQ(session.MapImage.pixel(383, 383), (dm::Rgb{90, 60, 30}));
     EXPECT_EQ(session.StripImage.height(), 256);
     EXPECT_EQ(session.StripImage.pixel(0, 0), (dm::Rgb{10, 20, 30}));
-    EXPECT_EQ(session.Textures->TextureCount, 3);
+    EXPECT_EQ(session.Textures.TextureCount, 3);
 
     // The client area shows the picture at the map origin, below the menu bar.
     window.show();

@@ -56,7 +56,7 @@ TEST_F(SettingsFixture, OkTakesThePathAndReloadsTheGraphics) {
     EXPECT_EQ(session().Paths.TexturePath, texturePath);
     EXPECT_EQ(session().Data.StringPackPath, (otherData / "strings.pak").string());
     EXPECT_EQ(session().Colours.Bytes[0], 28); // (0 + 7) * 4
-    EXPECT_EQ(session().Textures->TextureCount, 5);
+    EXPECT_EQ(session().Textures.TextureCount, 5);
     EXPECT_EQ(session().Doors.DoorCount, 4);
 }
 
@@ -74,7 +74,7 @@ TEST_F(SettingsFixture, CancelAndTheCloseBoxLeaveEverythingUntouched) {
         EXPECT_EQ(settings().Edit1().text().toStdString(), configured);
         EXPECT_EQ(session().Paths.TexturePath, configured);
         EXPECT_EQ(session().Colours.Bytes[0], 0);
-        EXPECT_EQ(session().Textures->TextureCount, 3);
+        EXPECT_EQ(session().Textures.TextureCount, 3);
     }
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -85,7 +85,7 @@ TEST_F(SettingsFixture, OkWithAnEmptyFieldLoadsNothing) {
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"No T64.TR file selected!"});
     EXPECT_EQ(session().Paths.TexturePath, "");
     EXPECT_EQ(session().Data.StringPackPath, ""); // Update Strings now says so too
-    EXPECT_EQ(session().Textures->TextureCount, 3);
+    EXPECT_EQ(session().Textures.TextureCount, 3);
     EXPECT_FALSE(settings().isVisible());
 }
 
@@ -100,7 +100,7 @@ TEST_F(SettingsFixture, BrowsePutsTheChosenFileInTheField) {
     prompts.answer(std::nullopt); // cancelled: the field keeps its text
     settings().Button1Click();
     EXPECT_EQ(settings().Edit1().text().toStdString(), (otherData / "T64.TR").string());
-    EXPECT_EQ(session().Textures->TextureCount, 3); // nothing applied before OK
+    EXPECT_EQ(session().Textures.TextureCount, 3); // nothing applied before OK
 }
 
 } // namespace
