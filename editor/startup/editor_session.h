@@ -26,7 +26,6 @@ inline constexpr int MapImageSide = 384;
 inline constexpr int StripImageWidth = 64;
 inline constexpr int StripImageHeight = 256;
 
-// Create it with std::make_unique: the level and its tables are large.
 struct EditorSession {
     EditorDirectories Directories; // the program, its companions, its settings
     Configuration Paths;           // the texture path and the two dialogs' start directories
