@@ -141,4 +141,19 @@ Status writeLevelBlocks(const std::string& path, std::int32_t level, const ArkDi
     });
 }
 
+LevelSave saveLevelBlocks(const std::string& path, std::int32_t level, std::uint64_t archiveSize,
+                          ArkDirectory& directory, const LevelGroupBuffers& from) {
+    LevelSave save{.movedAwayFrom = levelsSharingSavedBlocks(directory, level, archiveSize)};
+    ArkDirectory placed = directory;
+    if (!save.movedAwayFrom.empty()) {
+        const auto size = static_cast<std::int32_t>(archiveSize);
+        placeDecodedLevelBlock(placed, level, size);
+        placeDecodedTextureMap(placed, level, size, true);
+    }
+    save.status = writeLevelBlocks(path, level, placed, from);
+    if (save.status.ok())
+        directory = placed;
+    return save;
+}
+
 } // namespace dm

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dm {
 
@@ -29,5 +30,20 @@ Status loadLevelBlocks(const std::string& path, std::uint64_t archiveSize, std::
 // leaves it exactly as it was and the message names the file and the system's reason.
 Status writeLevelBlocks(const std::string& path, std::int32_t level, const ArkDirectory& directory,
                         const LevelGroupBuffers& from);
+
+struct LevelSave {
+    Status status = Status::success();
+    // The other levels whose bytes the level block or texture map shared, so that both went
+    // behind the end of the archive; empty when they were written where they were.
+    std::vector<std::int32_t> movedAwayFrom;
+};
+
+// Save: writeLevelBlocks, except that a level whose level block or texture map shares bytes with
+// a block of another level in use first has both placed behind the end of the archive
+// (archiveSize, as measured when the level was opened), as for a level whose two blocks were
+// decoded at load, so that no byte of another level changes. `directory` takes the new places
+// only when the write succeeded.
+LevelSave saveLevelBlocks(const std::string& path, std::int32_t level, std::uint64_t archiveSize,
+                          ArkDirectory& directory, const LevelGroupBuffers& from);
 
 } // namespace dm

@@ -47,6 +47,7 @@ template <std::size_t Capacity> struct ExtraBlockState {
     bool compressed = false;
 
     bool hasData() const { return dataSize > 0; }
+    bool operator==(const ExtraBlockState&) const = default;
 };
 using ExtraBlockA = ExtraBlockState<kExtraBlockACapacity>;
 using ExtraBlockB = ExtraBlockState<kExtraBlockBCapacity>;

@@ -3,6 +3,8 @@
 #include "block_decoder.h"
 #include "block_placement.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace dm {
@@ -52,31 +54,40 @@ std::string extraBlockProblem(const ArkDirectory& directory, std::int32_t block,
 }
 
 // The bytes a block takes in the file as it is read, which are also the bytes a save writes when
-// the block stays in place.
+// the block stays in place: a raw level block or texture map its buffer, any other block its
+// stored size.
 struct BlockExtent {
     std::int32_t block;
     std::int64_t begin;
     std::int64_t end;
 };
 
-std::vector<BlockExtent> levelExtents(const ArkDirectory& directory, std::int32_t level) {
-    const auto extent = [&directory](std::int32_t block, std::int64_t size) {
+bool shareBytes(const BlockExtent& a, const BlockExtent& b) {
+    return a.begin < a.end && b.begin < b.end && a.begin < b.end && b.begin < a.end;
+}
+
+constexpr GroupBlock kAllBlocks[] = {GroupBlock::Level, GroupBlock::TextureMap, GroupBlock::ExtraA,
+                                     GroupBlock::ExtraB};
+// A save writes the level block and the texture map; the extra blocks go back as they were read.
+constexpr GroupBlock kSavedBlocks[] = {GroupBlock::Level, GroupBlock::TextureMap};
+
+// The extents of the level's blocks among `which` that lie inside the directory and take bytes.
+std::vector<BlockExtent> levelExtents(const ArkDirectory& directory, std::int32_t level,
+                                      std::span<const GroupBlock> which) {
+    std::vector<BlockExtent> extents;
+    for (const GroupBlock part : which) {
+        const std::int32_t block = blockNumber(level, part);
+        if (block >= directory.blockCount())
+            continue;
         const std::int64_t offset = directory.entry(BlockTable::Offsets, block);
-        return BlockExtent{block, offset, offset + size};
-    };
-    const auto storedSize = [&directory](std::int32_t block) -> std::int64_t {
-        return directory.entry(BlockTable::DataSizes, block);
-    };
-    const auto knownBlockExtent = [&](GroupBlock which, std::size_t bufferSize) {
-        const std::int32_t block = blockNumber(level, which);
-        return extent(block, directory.isCompressed(block) ? storedSize(block)
-                                                           : static_cast<std::int64_t>(bufferSize));
-    };
-    std::vector<BlockExtent> extents{knownBlockExtent(GroupBlock::Level, kLevelBlockSize),
-                                     knownBlockExtent(GroupBlock::TextureMap, kTextureMapSize)};
-    for (const GroupBlock extra : {GroupBlock::ExtraA, GroupBlock::ExtraB})
-        extents.push_back(extent(blockNumber(level, extra), storedSize(blockNumber(level, extra))));
-    std::erase_if(extents, [](const BlockExtent& e) { return e.begin == e.end; });
+        std::int64_t size = directory.entry(BlockTable::DataSizes, block);
+        if (!directory.isCompressed(block) && part == GroupBlock::Level)
+            size = kLevelBlockSize;
+        else if (!directory.isCompressed(block) && part == GroupBlock::TextureMap)
+            size = kTextureMapSize;
+        if (size > 0)
+            extents.push_back({block, offset, offset + size});
+    }
     return extents;
 }
 
@@ -86,12 +97,12 @@ std::string bytesText(const BlockExtent& extent) {
 
 // Two blocks of the level sharing bytes in the file: a save would write one over the other.
 std::string overlapProblem(const ArkDirectory& directory, std::int32_t level) {
-    const std::vector<BlockExtent> extents = levelExtents(directory, level);
+    const std::vector<BlockExtent> extents = levelExtents(directory, level, kAllBlocks);
     for (std::size_t i = 0; i < extents.size(); ++i)
         for (std::size_t j = i + 1; j < extents.size(); ++j) {
             const BlockExtent& a = extents[i];
             const BlockExtent& b = extents[j];
-            if (a.begin < b.end && b.begin < a.end)
+            if (shareBytes(a, b))
                 return "blocks " + std::to_string(a.block) + " and " + std::to_string(b.block) +
                        " of level " + std::to_string(level) + " overlap in the file (" +
                        bytesText(a) + " and " + bytesText(b) + ")";
@@ -140,6 +151,26 @@ std::string levelWriteProblem(const ArkDirectory& directory, std::int32_t level,
                    std::to_string(offset);
     }
     return {};
+}
+
+std::vector<std::int32_t> levelsSharingSavedBlocks(const ArkDirectory& directory,
+                                                   std::int32_t level, std::uint64_t archiveSize) {
+    const std::vector<BlockExtent> saved = levelExtents(directory, level, kSavedBlocks);
+    const auto fileEnd = static_cast<std::int64_t>(archiveSize);
+    std::vector<std::int32_t> sharing;
+    for (std::int32_t other = 0; other < listedLevelCount(directory.blockCount()); ++other) {
+        if (other == level || directory.entry(BlockTable::Offsets, other) <= 0)
+            continue;
+        for (BlockExtent theirs : levelExtents(directory, other, kAllBlocks)) {
+            theirs.end = std::min(theirs.end, fileEnd);
+            if (std::ranges::any_of(
+                    saved, [&](const BlockExtent& ours) { return shareBytes(ours, theirs); })) {
+                sharing.push_back(other);
+                break;
+            }
+        }
+    }
+    return sharing;
 }
 
 } // namespace dm

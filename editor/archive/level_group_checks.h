@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dm {
 
@@ -22,5 +23,12 @@ std::string levelLoadProblem(const ArkDirectory& directory, std::int32_t level,
 // land on the directory.
 std::string levelWriteProblem(const ArkDirectory& directory, std::int32_t level,
                               const LevelGroupBuffers& from);
+
+// The other levels in use (level block offset above 0) with a block that shares bytes in the file
+// with the level block or texture map of `level`, the two blocks a save writes where the directory
+// says, in level order. Only the bytes before `archiveSize` (the file as measured when the level
+// was opened) count: behind it lie only blocks placed by the editor.
+std::vector<std::int32_t> levelsSharingSavedBlocks(const ArkDirectory& directory,
+                                                   std::int32_t level, std::uint64_t archiveSize);
 
 } // namespace dm

@@ -96,6 +96,19 @@ std::optional<SaveAsPlan> planSaveAs(CurrentLevel& current, const std::string& t
     return plan;
 }
 
+// "Level 3 shared bytes in the file with levels 2 and 5, so it was moved behind the end of the
+// file."
+std::string movedLevelMessage(std::int32_t level, const std::vector<std::int32_t>& others) {
+    std::string names = others.size() == 1 ? "level " : "levels ";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == others.size() ? " and " : ", ";
+        names += std::to_string(others[i]);
+    }
+    return "Level " + std::to_string(level) + " shared bytes in the file with " + names +
+           ", so it was moved behind the end of the file.";
+}
+
 } // namespace
 
 WorkflowResult loadFile(CurrentLevel& current, Prompts& prompts, LevelChooser& chooser,
@@ -143,11 +156,16 @@ WorkflowResult reloadLevel(CurrentLevel& current, Prompts& prompts) {
 bool saveLevel(CurrentLevel& current, Prompts& prompts) {
     if (!current.hasLevel() || current.archivePath.empty())
         return false;
-    const Status written = writeLevelBlocks(current.archivePath, current.levelNumber,
-                                            current.directory, current.buffers());
-    if (!written.ok())
-        prompts.showError(written.message());
-    return written.ok();
+    const LevelSave save =
+        saveLevelBlocks(current.archivePath, current.levelNumber, current.archiveSize,
+                        current.directory, current.buffers());
+    if (!save.status.ok()) {
+        prompts.showError(save.status.message());
+        return false;
+    }
+    if (!save.movedAwayFrom.empty())
+        prompts.showMessage(movedLevelMessage(current.levelNumber, save.movedAwayFrom));
+    return true;
 }
 
 bool saveLevelAs(CurrentLevel& current, Prompts& prompts, const std::string& saveDirectory) {

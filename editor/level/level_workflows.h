@@ -52,7 +52,9 @@ WorkflowResult changeLevel(CurrentLevel& current, Prompts& prompts, LevelChooser
 // the file holds (also for a level whose blocks were placed behind the end and not yet saved).
 WorkflowResult reloadLevel(CurrentLevel& current, Prompts& prompts);
 
-// "Save": writes the directory and the level's blocks into the archive. True when saved.
+// "Save": writes the directory and the level's blocks into the archive. A level whose level block
+// or texture map shares bytes with another level goes behind the end of the file instead, and a
+// message names the other level. True when saved.
 bool saveLevel(CurrentLevel& current, Prompts& prompts);
 
 // "Save As": the save dialog and the level number prompt, then the level's blocks go behind the

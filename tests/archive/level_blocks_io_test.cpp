@@ -30,6 +30,7 @@ struct GroupMemory {
     dm::ExtraBlockA extraA;
     dm::ExtraBlockB extraB;
     dm::LevelGroupBuffers buffers() { return {levelBlock, textureMap, extraA, extraB}; }
+    bool operator==(const GroupMemory&) const = default;
 };
 
 Bytes pattern(std::size_t size, std::uint8_t seed) {
@@ -307,6 +308,97 @@ TEST_F(LevelBlocksIo, SaveThatFailsMidwayLeavesTheArchiveAsItWas) {
         << status.message();
     EXPECT_EQ(fileBytes(), original);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directoryPath_), {}), 1);
+}
+
+// Levels 2 and 3 raw (level 2's level block as the case says) with a raw extra block A of level 2,
+// and an unused level 4 that has a texture map; one directory offset is then moved so that blocks
+// of different levels share bytes.
+class SharedBlocks : public LevelBlocksIo {
+  protected:
+    struct Case {
+        const char* name;
+        BlockStorage level2Storage;
+        std::int32_t block;    // this block's offset is moved to …
+        std::int32_t onto;     // … this block's offset …
+        std::int32_t distance; // … plus this many bytes
+        std::vector<std::int32_t> sharingOfLevel3;
+        std::vector<std::int32_t> sharingOfLevel2;
+    };
+
+    Bytes store(const Case& c) const {
+        ArchiveWriter builder(320);
+        builder.setLevel(2, sampleLevel(), pattern(134, 4), c.level2Storage)
+            .setBlock(162, pattern(900, 5))
+            .setLevel(3, pattern(dm::kLevelBlockSize, 6), sampleTexture())
+            .setBlock(84, pattern(134, 7));
+        const Bytes plain = builder.build();
+        return LevelBlocksIo::store(
+            builder.overrideEntry(c.block, dm::BlockTable::Offsets,
+                                  ArchiveWriter::entryIn(plain, c.onto).offset + c.distance));
+    }
+
+    // Level `level` as the file holds it, read through its directory.
+    std::unique_ptr<GroupMemory> readBack(std::int32_t level) const {
+        dm::ArkDirectory fileDirectory;
+        auto read = std::make_unique<GroupMemory>();
+        EXPECT_TRUE(dm::readArchiveDirectory(path, fileDirectory).ok());
+        const dm::Status status =
+            dm::loadLevelBlocks(path, fileBytes().size(), level, fileDirectory, read->buffers());
+        EXPECT_TRUE(status.ok()) << status.message();
+        return read;
+    }
+};
+
+TEST_F(SharedBlocks, SaveMovesALevelOffBytesThatAnotherLevelUses) {
+    const Case cases[] = {
+        {"level blocks at the same offset", BlockStorage::Raw, 3, 2, 0, {2}, {3}},
+        {"level block 1000 bytes into a raw level block", BlockStorage::Raw, 3, 2, 1000, {2}, {3}},
+        {"raw level block on a compressed one", BlockStorage::Compressed, 3, 2, 0, {2}, {}},
+        {"raw level block 10 bytes into a compressed one",
+         BlockStorage::Compressed,
+         3,
+         2,
+         10,
+         {2},
+         {}},
+        {"texture maps partly overlapping", BlockStorage::Raw, 83, 82, 100, {2}, {3}},
+        {"an extra block over the texture map", BlockStorage::Raw, 162, 83, 50, {2}, {}},
+        {"level blocks that only touch", BlockStorage::Raw, 3, 2, 31752, {}, {}},
+        {"an unused level's texture map on the level block", BlockStorage::Raw, 84, 3, 0, {}, {}},
+    };
+    for (const Case& c : cases)
+        for (const std::int32_t saved : {3, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", saving level " + std::to_string(saved));
+            const std::int32_t other = 5 - saved;
+            const auto size = static_cast<std::int32_t>(store(c).size());
+            const auto otherBefore = readBack(other);
+            memory = std::make_unique<GroupMemory>();
+            ASSERT_TRUE(dm::readArchiveDirectory(path, directory).ok());
+            ASSERT_TRUE(dm::loadLevelBlocks(path, size, saved, directory, memory->buffers()).ok());
+            const dm::ArkDirectory loaded = directory;
+            // Every byte changes, so a write over shared bytes shows wherever they lie.
+            for (std::uint8_t& byte : memory->levelBlock)
+                byte ^= 0x5A;
+            for (std::uint8_t& byte : memory->textureMap)
+                byte ^= 0x5A;
+
+            const dm::LevelSave save =
+                dm::saveLevelBlocks(path, saved, size, directory, memory->buffers());
+            ASSERT_TRUE(save.status.ok()) << save.status.message();
+            const std::vector<std::int32_t>& sharing =
+                saved == 3 ? c.sharingOfLevel3 : c.sharingOfLevel2;
+            EXPECT_EQ(save.movedAwayFrom, sharing);
+            if (sharing.empty()) {
+                EXPECT_EQ(directory, loaded); // saved where it was read, as always
+            } else {
+                EXPECT_EQ(directory.blockEntry(saved), (BlockEntry{size + 1, 5, 31752, 31752}));
+                EXPECT_EQ(directory.blockEntry(saved + 80),
+                          (BlockEntry{size + 31753, 5, 134, 134}));
+                EXPECT_EQ(fileBytes().size(), static_cast<std::size_t>(size) + 31887);
+            }
+            EXPECT_TRUE(*readBack(other) == *otherBefore);
+            EXPECT_TRUE(*readBack(saved) == *memory);
+        }
 }
 
 struct PlacementCase {

@@ -82,6 +82,31 @@ TEST_F(HeadlessCommands, SaveRefusesALevelWhoseBlocksOverlapAndLeavesTheArchive)
     EXPECT_EQ(bytesOf("damaged.ark"), original);
 }
 
+// Neither command may write over the bytes the two levels of shared.ark share: --save moves the
+// level and says so, --copy-level appends the copy as always.
+TEST_F(HeadlessCommands, LevelCommandsLeaveBytesThatAnotherLevelSharesAlone) {
+    writeSharedArchive();
+    const auto original = bytesOf("shared.ark");
+    const auto untouched = [&original, this] {
+        const auto now = bytesOf("shared.ark");
+        constexpr auto directoryEnd = static_cast<std::ptrdiff_t>(dm::directorySize(320));
+        return now.size() > original.size() &&
+               std::equal(original.begin() + directoryEnd, original.end(),
+                          now.begin() + directoryEnd);
+    };
+
+    EXPECT_EQ(run(dm::copyLevelCommand, {file("shared.ark"), "3", file("shared.ark"), "9"}), 0);
+    EXPECT_TRUE(err.str().empty()) << err.str();
+    EXPECT_TRUE(untouched());
+
+    EXPECT_EQ(run(dm::saveLevelCommand, {file("shared.ark"), "3"}), 0);
+    EXPECT_EQ(out.str(), "Saved level 3 of " + file("shared.ark") + "\n");
+    EXPECT_EQ(err.str(),
+              "Level 3 shared bytes in the file with level 2, so it was moved behind the "
+              "end of the file.\n");
+    EXPECT_TRUE(untouched());
+}
+
 TEST_F(HeadlessCommands, CopyLevelSavesAsIntoTheTarget) {
     EXPECT_EQ(run(dm::copyLevelCommand, {file("levels.ark"), "3", file("other.ark"), "5"}), 0)
         << err.str();

@@ -207,6 +207,38 @@ TEST_F(LevelWorkflows, ReloadReadsTheLevelAsTheFileHoldsIt) {
     EXPECT_TRUE(prompts.messages().empty());
 }
 
+TEST_F(LevelWorkflows, SaveMovesALevelThatSharesBytesWithAnotherAndSaysSo) {
+    writeSharedArchive();
+    load("shared.ark", ScriptedLevelChooser::chosen(2));
+    const dm::LevelBlock level2 = current->levelBlock;
+    load("shared.ark", ScriptedLevelChooser::chosen(3));
+    const std::vector<std::uint8_t> original = bytesOf("shared.ark");
+    const auto end = static_cast<std::int32_t>(original.size());
+    editLevel();
+
+    ASSERT_TRUE(dm::saveLevel(*current, prompts));
+    ASSERT_EQ(prompts.shown().back().kind, Kind::Message);
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"Level 3 shared bytes in the file with level 2, so it was "
+                                       "moved behind the end of the file."});
+    const std::vector<std::uint8_t> saved = bytesOf("shared.ark");
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 3), (BlockEntry{end + 1, 5, 31752, 31752}));
+    EXPECT_EQ(ArchiveWriter::entryIn(saved, 83), (BlockEntry{end + 31753, 5, 134, 134}));
+    const auto directoryEnd = static_cast<std::ptrdiff_t>(current->directory.byteSize());
+    EXPECT_TRUE(std::equal(original.begin() + directoryEnd, original.end(),
+                           saved.begin() + directoryEnd)); // nothing written before the old end
+
+    // The level now has bytes of its own: saved again in place, without a word.
+    ASSERT_TRUE(dm::saveLevel(*current, prompts));
+    EXPECT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(bytesOf("shared.ark"), saved);
+
+    load("shared.ark", ScriptedLevelChooser::chosen(2));
+    EXPECT_EQ(current->levelBlock, level2);
+    load("shared.ark", ScriptedLevelChooser::chosen(3));
+    EXPECT_EQ(current->levelBlock.tile(1, 1, dm::TileWord::FloorHeight), 15u);
+}
+
 TEST_F(LevelWorkflows, SaveAsIntoTheSameArchiveAppendsTheLevelUnderTheNewNumber) {
     load("levels.ark", ScriptedLevelChooser::chosen(12));
     const std::vector<std::uint8_t> original = bytesOf("levels.ark");

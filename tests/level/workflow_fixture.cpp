@@ -19,6 +19,14 @@ void LevelWorkflowTest::SetUp() {
     ArchiveWriter(8).writeTo(file("small.ark"));
 }
 
+void LevelWorkflowTest::writeSharedArchive() const {
+    ArchiveWriter shared(320);
+    shared.setLevel(2, level12.bytes(), fixtures::textureMapInOrder().bytes())
+        .setLevel(3, level3.bytes(), texture3.bytes());
+    const std::int32_t level2At = ArchiveWriter::entryIn(shared.build(), 2).offset;
+    shared.overrideEntry(3, BlockTable::Offsets, level2At + 1000).writeTo(file("shared.ark"));
+}
+
 LevelBlock LevelWorkflowTest::levelWithObjects(std::uint32_t floorHeight) {
     fixtures::LevelBuilder builder;
     builder.fillTiles(1, 1, 30, 20, 1, floorHeight);

@@ -6,6 +6,9 @@
 //                            extra block B, every other slot unused.
 //   other.ark  (320 blocks): level 0 raw.
 //   small.ark  (8 blocks):   no level fits.
+// and, made on demand by writeSharedArchive:
+//   shared.ark (320 blocks): levels 2 and 3 raw, level 3's level block starting 1000 bytes into
+//                            level 2's, so that the two levels share bytes.
 
 #include "archive/archive_writer.h"
 #include "common/scripted_prompts.h"
@@ -27,6 +30,7 @@ class LevelWorkflowTest : public ::testing::Test {
     void SetUp() override;
 
     static LevelBlock levelWithObjects(std::uint32_t floorHeight);
+    void writeSharedArchive() const;
     static Bytes extraBytes(std::size_t size, std::uint8_t seed);
 
     std::string file(const std::string& name) const { return (directory / name).string(); }
