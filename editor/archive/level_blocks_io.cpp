@@ -86,6 +86,22 @@ std::vector<FilePiece> piecesToWrite(std::int32_t level, const ArkDirectory& dir
     return pieces;
 }
 
+// True when the directory in the file is the one in memory apart from the entries of `level`,
+// which the save writes anew. Any other difference was made by another program since the directory
+// was read, and writing the one in memory would undo it.
+bool directoryUnchangedElsewhere(std::span<const std::uint8_t> file, std::int32_t level,
+                                 const ArkDirectory& directory) {
+    if (file.size() < directory.byteSize())
+        return false;
+    ArkDirectory inFile;
+    inFile.assign(directory.blockCount(), file);
+    for (const GroupBlock part :
+         {GroupBlock::Level, GroupBlock::TextureMap, GroupBlock::ExtraA, GroupBlock::ExtraB})
+        inFile.setBlockEntry(blockNumber(level, part),
+                             directory.blockEntry(blockNumber(level, part)));
+    return std::ranges::equal(inFile.bytes(), directory.bytes());
+}
+
 } // namespace
 
 Status loadLevelBlocks(const std::string& path, std::uint64_t archiveSize, std::int32_t level,
@@ -129,7 +145,11 @@ Status writeLevelBlocks(const std::string& path, std::int32_t level, const ArkDi
     if (std::string problem = levelWriteProblem(directory, level, from); !problem.empty())
         return Status::failure("Cannot write \"" + path + "\": " + problem + ".");
     const std::vector<FilePiece> pieces = piecesToWrite(level, directory, from);
-    return editFileSafely(path, [&pieces](std::vector<std::uint8_t>& file) {
+    return editFileSafely(path, [&](std::vector<std::uint8_t>& file) {
+        if (!directoryUnchangedElsewhere(file, level, directory))
+            return Status::failure("Cannot write \"" + path +
+                                   "\": another program changed its directory since the level was "
+                                   "opened, and saving would undo that change.");
         for (const FilePiece& piece : pieces) {
             const auto offset = static_cast<std::size_t>(piece.offset);
             if (file.size() < offset + piece.bytes.size())

@@ -27,7 +27,9 @@ Status loadLevelBlocks(const std::string& path, std::uint64_t archiveSize, std::
 // Writes the directory and the four blocks of `level` into the archive at `path`, each at its
 // offset in `directory` (an extra block only when it has data). A block behind the end of the file
 // extends it, the bytes in between being zero. The file is replaced as a whole: a failed write
-// leaves it exactly as it was and the message names the file and the system's reason.
+// leaves it exactly as it was and the message names the file and the system's reason. Refused,
+// writing nothing, when the file's directory differs from `directory` in entries of other levels
+// (another program changed the archive since its directory was read).
 Status writeLevelBlocks(const std::string& path, std::int32_t level, const ArkDirectory& directory,
                         const LevelGroupBuffers& from);
 

@@ -239,6 +239,38 @@ TEST_F(LevelWorkflows, SaveMovesALevelThatSharesBytesWithAnotherAndSaysSo) {
     EXPECT_EQ(current->levelBlock.tile(1, 1, dm::TileWord::FloorHeight), 15u);
 }
 
+TEST_F(LevelWorkflows, SaveDoesNotUndoWhatAnotherProgramAddedToTheArchive) {
+    load("levels.ark", ScriptedLevelChooser::chosen(3));
+    editLevel();
+    const auto before = snapshot();
+
+    // Another editor copies level 12 to the empty slot 20 of the same archive meanwhile.
+    auto other = std::make_unique<dm::CurrentLevel>();
+    other->archivePath = file("levels.ark");
+    ASSERT_TRUE(dm::readArchiveDirectory(other->archivePath, other->directory).ok());
+    ASSERT_TRUE(dm::openLevel(*other, 12).status.ok());
+    dm::ScriptedPrompts otherUser;
+    otherUser.answer(file("levels.ark"));
+    otherUser.answer("20");
+    ASSERT_TRUE(dm::saveLevelAs(*other, otherUser, ""));
+    const auto withLevel20 = bytesOf("levels.ark");
+
+    EXPECT_FALSE(dm::saveLevel(*current, prompts));
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"Cannot write " + quoted(file("levels.ark")) +
+                                       ": another program changed its directory since the level "
+                                       "was opened, and saving would undo that change."});
+    EXPECT_EQ(bytesOf("levels.ark"), withLevel20);
+    EXPECT_EQ(*snapshot(), *before);
+
+    // Save As reads the directory anew, so the level can still be stored in the archive.
+    ASSERT_TRUE(saveAs("levels.ark", "3"));
+    load("levels.ark", ScriptedLevelChooser::chosen(20));
+    EXPECT_EQ(current->levelBlock, level12);
+    load("levels.ark", ScriptedLevelChooser::chosen(3));
+    EXPECT_EQ(current->levelBlock.tile(1, 1, dm::TileWord::FloorHeight), 15u);
+}
+
 TEST_F(LevelWorkflows, SaveAsIntoTheSameArchiveAppendsTheLevelUnderTheNewNumber) {
     load("levels.ark", ScriptedLevelChooser::chosen(12));
     const std::vector<std::uint8_t> original = bytesOf("levels.ark");
