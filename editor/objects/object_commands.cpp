@@ -15,16 +15,28 @@ std::string kindName(ObjectKind kind) {
     return kind == ObjectKind::Mobile ? "mobile" : "static";
 }
 
-// A free record of the kind, or the reason there is none. A mobile also needs a place in
-// ActiveMobiles; both are checked before anything is taken.
-ObjectIndex takeForNewObject(LevelBlock& level, ObjectKind kind, CommandOutcome& outcome) {
+// A free record of the kind for a new node that becomes the first child of `parent` (none: a
+// top-level node), or the reason it cannot be had. Everything is checked before anything is
+// taken: the object the new one goes into must hold a link, not a quantity; a mobile also needs a
+// place in ActiveMobiles.
+ObjectIndex takeForNewObject(LevelBlock& level, const ObjectTree& tree,
+                             std::optional<std::size_t> parent, ObjectKind kind,
+                             CommandOutcome& outcome) {
+    if (parent) {
+        const ObjectIndex holder = tree.objectAt(*parent);
+        if (!level.holdsLink(holder)) {
+            outcome.refusal = holdsQuantityMessage(holder, parent == tree.selected());
+            return 0;
+        }
+    }
     if (kind == ObjectKind::Mobile && activeMobileCount(level) >= kActiveMobilesCapacity) {
         outcome.refusal = activeMobilesFullMessage();
         return 0;
     }
     const ObjectIndex index = takeFreeObject(level, kind);
     if (index == 0)
-        outcome.refusal = noFreeObjectMessage(kind);
+        outcome.refusal = freeObjectCount(level, kind) == 0 ? noFreeObjectMessage(kind)
+                                                             : damagedFreeListMessage(kind);
     return index;
 }
 
@@ -67,6 +79,18 @@ std::string noFreeObjectMessage(ObjectKind kind) {
            " object list of this level is full.";
 }
 
+std::string damagedFreeListMessage(ObjectKind kind) {
+    return "The free list of " + kindName(kind) + " objects is damaged: its top names no free " +
+           kindName(kind) + " object.";
+}
+
+std::string holdsQuantityMessage(ObjectIndex holder, bool holderSelected) {
+    const std::string object =
+        holderSelected ? "The selected object " + std::to_string(holder)
+                       : "Object " + std::to_string(holder) + ", which holds the selected object,";
+    return object + " holds a quantity, not contents: no object can be put into it.";
+}
+
 std::string activeMobilesFullMessage() {
     return "The list of active mobile objects is full: no mobile object can be added.";
 }
@@ -81,11 +105,11 @@ CommandOutcome newObject(LevelBlock& level, ObjectTree& tree, ObjectKind kind, b
     const auto tile = tree.tile();
     if (!tile)
         return outcome;
-    const ObjectIndex index = takeForNewObject(level, kind, outcome);
-    if (index == 0)
-        return outcome;
     const auto selected = tree.selected();
     const auto parent = spLinked || !selected ? selected : tree.parentOf(*selected);
+    const ObjectIndex index = takeForNewObject(level, tree, parent, kind, outcome);
+    if (index == 0)
+        return outcome;
     const std::string label =
         std::to_string(index) +
         (kind == ObjectKind::Mobile ? kNewMobileObjectLabel : kNewObjectLabel);
@@ -136,7 +160,7 @@ CommandOutcome pasteObject(LevelBlock& level, ObjectTree& tree, const CopyBuffer
         return outcome;
     const ObjectKind kind =
         buffer.kind == CopyBuffer::Static ? ObjectKind::Static : ObjectKind::Mobile;
-    const ObjectIndex index = takeForNewObject(level, kind, outcome);
+    const ObjectIndex index = takeForNewObject(level, tree, tree.selected(), kind, outcome);
     if (index == 0)
         return outcome;
     const std::size_t position =
