@@ -33,6 +33,10 @@ std::size_t entryOffset(const FreeListLayout& list, int entry) {
 
 } // namespace
 
+std::string kindName(ObjectKind kind) {
+    return kind == ObjectKind::Mobile ? "mobile" : "static";
+}
+
 int freeListTop(const LevelBlock& level, ObjectKind kind) {
     const std::uint32_t top = level.counter(layoutOf(kind).top);
     return top == kEmptyFreeTop ? -1 : static_cast<int>(top);

@@ -4,6 +4,8 @@
 
 #include "level_block.h"
 
+#include <string>
+
 namespace dm {
 
 enum class ObjectKind { Mobile, Static };
@@ -11,6 +13,9 @@ enum class ObjectKind { Mobile, Static };
 constexpr ObjectKind kindOf(ObjectIndex index) {
     return isMobile(index) ? ObjectKind::Mobile : ObjectKind::Static;
 }
+
+// "mobile" or "static", for messages.
+std::string kindName(ObjectKind kind);
 
 inline constexpr std::uint32_t kEmptyFreeTop = 0x3FF;
 

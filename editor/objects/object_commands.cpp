@@ -11,10 +11,6 @@ namespace {
 constexpr std::size_t kCommonPartSize = ObjectRecord::StaticSize;
 constexpr std::uint8_t kQualityBits = 0x3F;
 
-std::string kindName(ObjectKind kind) {
-    return kind == ObjectKind::Mobile ? "mobile" : "static";
-}
-
 // A free record of the kind for a new node that becomes the first child of `parent` (none: a
 // top-level node), or the reason it cannot be had. Everything is checked before anything is
 // taken: the object the new one goes into must hold a link, not a quantity; a mobile also needs a
