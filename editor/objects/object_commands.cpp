@@ -36,18 +36,44 @@ ObjectIndex takeForNewObject(LevelBlock& level, const ObjectTree& tree,
     return index;
 }
 
-// Points whatever led to the object at `position` at `next` instead.
-void unlinkNode(LevelBlock& level, const ObjectTree& tree, std::size_t position, ObjectIndex next,
+// The field that leads to the node at `position` as the tree shows it: the tile's FirstObject at
+// position 0, else the previous sibling's Next or the parent's QuantityOrLink.
+struct LinkToNode {
+    enum Kind { Tile, Next, Contents } kind;
+    ObjectIndex holder = 0; // the object the field belongs to, unless the tile's
+
+    BitField field() const {
+        return kind == Tile ? TileWord::FirstObject
+                            : (kind == Next ? ObjectRecord::Next : ObjectRecord::QuantityOrLink);
+    }
+};
+
+LinkToNode linkToNode(const ObjectTree& tree, std::size_t position) {
+    if (position == 0)
+        return {LinkToNode::Tile};
+    if (const auto sibling = tree.previousSibling(position))
+        return {LinkToNode::Next, tree.objectAt(*sibling)};
+    return {LinkToNode::Contents, tree.objectAt(*tree.parentOf(position))};
+}
+
+// Whether the level still links the node's object the way the tree shows: the tree is not rebuilt
+// when a link box changes a Next or a QuantityOrLink, nor when a container becomes a stack.
+bool linkHolds(const LevelBlock& level, const LinkToNode& link, ObjectIndex index, Point tile) {
+    if (link.kind == LinkToNode::Tile)
+        return level.tile(tile.x, tile.y, link.field()) == index;
+    return level.object(link.holder, link.field()) == index &&
+           (link.kind == LinkToNode::Next || level.holdsLink(link.holder));
+}
+
+// Points whatever led to the node's object at `next` instead; below the top level, also every
+// tile that starts with the object.
+void unlinkNode(LevelBlock& level, const LinkToNode& link, ObjectIndex removed, ObjectIndex next,
                 Point tile) {
-    if (position == 0) {
-        level.setTile(tile.x, tile.y, TileWord::FirstObject, next);
+    if (link.kind == LinkToNode::Tile) {
+        level.setTile(tile.x, tile.y, link.field(), next);
         return;
     }
-    if (const auto sibling = tree.previousSibling(position))
-        level.setObject(tree.objectAt(*sibling), ObjectRecord::Next, next);
-    else if (const auto parent = tree.parentOf(position))
-        level.setObject(tree.objectAt(*parent), ObjectRecord::QuantityOrLink, next);
-    const ObjectIndex removed = tree.objectAt(position);
+    level.setObject(link.holder, link.field(), next);
     for (int y = 0; y < kMapSize; ++y)
         for (int x = 0; x < kMapSize; ++x)
             if (level.tile(x, y, TileWord::FirstObject) == removed)
@@ -91,6 +117,11 @@ std::string activeMobilesFullMessage() {
     return "The list of active mobile objects is full: no mobile object can be added.";
 }
 
+std::string staleTreeMessage(ObjectIndex index) {
+    return "Object " + std::to_string(index) +
+           " is no longer linked as the tree shows: click the tile again to see its links.";
+}
+
 std::string freeListFullMessage(ObjectIndex index) {
     return "The free list of " + kindName(kindOf(index)) + " objects is full: object " +
            std::to_string(index) + " cannot be deleted.";
@@ -123,12 +154,17 @@ CommandOutcome deleteObject(LevelBlock& level, ObjectTree& tree) {
     if (!position || !tile)
         return outcome;
     const ObjectIndex index = tree.objectAt(*position);
+    const LinkToNode link = linkToNode(tree, *position);
+    if (!linkHolds(level, link, index, *tile)) {
+        outcome.refusal = staleTreeMessage(index);
+        return outcome;
+    }
     if (!freeListHasRoom(level, kindOf(index))) {
         outcome.refusal = freeListFullMessage(index);
         return outcome;
     }
     const auto next = static_cast<ObjectIndex>(level.object(index, ObjectRecord::Next));
-    unlinkNode(level, tree, *position, next, *tile);
+    unlinkNode(level, link, index, next, *tile);
     const std::span<std::uint8_t> record = level.objectRecord(index);
     std::fill_n(record.begin(), kCommonPartSize, std::uint8_t{0});
     returnFreeObject(level, index);

@@ -35,6 +35,7 @@ std::string damagedFreeListMessage(ObjectKind kind);
 std::string holdsQuantityMessage(ObjectIndex holder, bool holderSelected);
 std::string activeMobilesFullMessage();
 std::string freeListFullMessage(ObjectIndex index);
+std::string staleTreeMessage(ObjectIndex index);
 
 // New Static Object / New Mobile Object. With "Sp-Linked" the object heads the selected object's
 // sub-chain; without, it heads the chain the selected node lies in (the tile's chain when no node
@@ -43,6 +44,8 @@ CommandOutcome newObject(LevelBlock& level, ObjectTree& tree, ObjectKind kind, b
 
 // Delete Object: unlinks the selected object, clears its common record part, frees it and removes
 // its node with all descendant nodes. Its contents keep their links but no tile reaches them.
+// Refused when the field that the tree shows leading to it has been changed since the tree was
+// built: unlinking through it would cut off whatever it leads to now.
 CommandOutcome deleteObject(LevelBlock& level, ObjectTree& tree);
 
 // Copy Object: the selected object's record, with its Next cleared. False when none is selected.

@@ -322,6 +322,40 @@ TEST_F(ObjectCommands, DeletingIntoAFullFreeListIsRefused) {
     EXPECT_EQ(tree.size(), 4u);
 }
 
+// Link boxes and dialogs change links without rebuilding the tree. Unlinking through a field
+// that no longer leads to the object would cut off whatever it leads to now.
+TEST_F(ObjectCommands, DeletingThroughALinkChangedSinceTheTreeWasBuiltIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::size_t deleted; // position: the lamp or the coin
+    } cases[] = {
+        {"the ring moved behind the chest",
+         [this] {
+             level().setObject(coin, ObjectRecord::Next, 0);
+             level().setObject(chest, ObjectRecord::Next, ring);
+         },
+         3},
+        {"the ring moved to the head of the contents",
+         [this] {
+             level().setObject(coin, ObjectRecord::Next, 0);
+             level().setObject(chest, ObjectRecord::QuantityOrLink, ring);
+         },
+         1},
+        {"the chest became a stack", [this] { level().objectRecord(chest)[1] |= kQuantityFlag; },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        builder = dm::fixtures::LevelBuilder();
+        SetUp();
+        c.change();
+        tree.select(c.deleted);
+        expectRefused([&] { return dm::deleteObject(level(), tree); },
+                      dm::staleTreeMessage(tree.objectAt(c.deleted)));
+    }
+}
+
 TEST_F(ObjectCommands, APastedContainerSharesTheCopiedContents) {
     level().setObject(chest, ObjectRecord::Quality, 17);
     level().setObject(chest, ObjectRecord::Owner, 4);
