@@ -32,7 +32,7 @@ ObjectIndex takeForNewObject(LevelBlock& level, const ObjectTree& tree,
     const ObjectIndex index = takeFreeObject(level, kind);
     if (index == 0)
         outcome.refusal = freeObjectCount(level, kind) == 0 ? noFreeObjectMessage(kind)
-                                                             : damagedFreeListMessage(kind);
+                                                            : damagedFreeListMessage(kind);
     return index;
 }
 
