@@ -36,12 +36,15 @@ std::span<const std::uint8_t> LevelBlock::objectRecord(ObjectIndex index) const 
     return std::span(bytes_).subspan(objectOffset(index), objectRecordSize(index));
 }
 
-bool LevelBlock::hasSubChain(ObjectIndex index) const {
+bool LevelBlock::holdsLink(ObjectIndex index) const {
     const auto flag = [&](BitField field) { return object(index, field) != 0; };
-    return object(index, ObjectRecord::QuantityOrLink) > 0 &&
-           (!flag(ObjectRecord::QuantityFlag) ||
-            (flag(ObjectRecord::SpecialObjectFlag) && !flag(ObjectRecord::EnchantedFlag)) ||
-            flag(ObjectRecord::DoorDirectionFlag));
+    return !flag(ObjectRecord::QuantityFlag) ||
+           (flag(ObjectRecord::SpecialObjectFlag) && !flag(ObjectRecord::EnchantedFlag)) ||
+           flag(ObjectRecord::DoorDirectionFlag);
+}
+
+bool LevelBlock::hasSubChain(ObjectIndex index) const {
+    return object(index, ObjectRecord::QuantityOrLink) > 0 && holdsLink(index);
 }
 
 } // namespace dm

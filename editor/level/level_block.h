@@ -71,7 +71,10 @@ class LevelBlock {
     std::span<std::uint8_t> objectRecord(ObjectIndex index);
     std::span<const std::uint8_t> objectRecord(ObjectIndex index) const;
 
-    // Whether the object's QuantityOrLink starts a sub-chain rather than holding a number.
+    // Whether the object's flags make its QuantityOrLink a link (0: an empty one) rather than a
+    // quantity or an enchantment: only such an object can take other objects into it.
+    bool holdsLink(ObjectIndex index) const;
+    // Whether the object's QuantityOrLink starts a sub-chain: a link above 0.
     bool hasSubChain(ObjectIndex index) const;
 
     // Counters at the end of the block (LevelCounters::...).

@@ -33,6 +33,10 @@ std::size_t entryOffset(const FreeListLayout& list, int entry) {
 
 } // namespace
 
+std::string kindName(ObjectKind kind) {
+    return kind == ObjectKind::Mobile ? "mobile" : "static";
+}
+
 int freeListTop(const LevelBlock& level, ObjectKind kind) {
     const std::uint32_t top = level.counter(layoutOf(kind).top);
     return top == kEmptyFreeTop ? -1 : static_cast<int>(top);
@@ -42,14 +46,21 @@ int freeObjectCount(const LevelBlock& level, ObjectKind kind) {
     return freeListTop(level, kind) + 1;
 }
 
-ObjectIndex popFreeObject(LevelBlock& level, ObjectKind kind) {
+ObjectIndex topFreeObject(const LevelBlock& level, ObjectKind kind) {
     const FreeListLayout& list = layoutOf(kind);
     const int top = freeListTop(level, kind);
     if (top < 0 || top > list.lastEntry)
         return 0;
     const auto index = static_cast<ObjectIndex>(
         readField(level.bytes(), entryOffset(list, top), kFreeEntry) & kIndexMask);
-    level.setCounter(list.counter, static_cast<std::uint32_t>(top - 1) & kIndexMask);
+    return index != 0 && kindOf(index) == kind ? index : 0;
+}
+
+ObjectIndex popFreeObject(LevelBlock& level, ObjectKind kind) {
+    const ObjectIndex index = topFreeObject(level, kind);
+    if (index != 0)
+        level.setCounter(layoutOf(kind).counter,
+                         static_cast<std::uint32_t>(freeListTop(level, kind) - 1) & kIndexMask);
     return index;
 }
 

@@ -4,6 +4,8 @@
 
 #include "level_block.h"
 
+#include <string>
+
 namespace dm {
 
 enum class ObjectKind { Mobile, Static };
@@ -11,6 +13,9 @@ enum class ObjectKind { Mobile, Static };
 constexpr ObjectKind kindOf(ObjectIndex index) {
     return isMobile(index) ? ObjectKind::Mobile : ObjectKind::Static;
 }
+
+// "mobile" or "static", for messages.
+std::string kindName(ObjectKind kind);
 
 inline constexpr std::uint32_t kEmptyFreeTop = 0x3FF;
 
@@ -20,8 +25,13 @@ int freeListTop(const LevelBlock& level, ObjectKind kind);
 // Number of free records of the kind: top + 1, 0 for the empty stack.
 int freeObjectCount(const LevelBlock& level, ObjectKind kind);
 
-// Takes the topmost free index. When the top names no entry of the list (empty, or beyond its
-// last entry: 253 for mobiles, 767 for statics) the result is 0 and nothing changes.
+// The index the next pop takes, without taking it. 0 when the list holds none (empty) or is
+// damaged: its top names no entry of the list (beyond its last entry: 253 for mobiles, 767 for
+// statics), or its top entry names no object of the kind (0, or an index of the other kind).
+ObjectIndex topFreeObject(const LevelBlock& level, ObjectKind kind);
+
+// Takes topFreeObject and lowers the top by one; when that is 0 nothing changes, so a damaged
+// list is never worked past.
 ObjectIndex popFreeObject(LevelBlock& level, ObjectKind kind);
 
 // Whether the kind's free list can take one more index.

@@ -2,9 +2,13 @@
 // When the Edit menu's object commands are enabled. Every command is enabled or disabled by
 // events (a map click, a selected node, a mode change, a reload); the property commands differ
 // only in which selected objects enable them, which each one states as its scope when it is
-// registered with the menu.
+// registered with the menu. A property command run for an object outside its scope anyway is
+// refused (wrongKindMessage).
 
 #include "level/level_block.h"
+
+#include <string>
+#include <string_view>
 
 namespace dm {
 
@@ -32,13 +36,21 @@ struct EditMenuEnabling {
     Enabling deleteObject = Enabling::Keep;
     Enabling copyObject = Enabling::Keep;
     Enabling pasteObject = Enabling::Keep;
-    // Enable: the property commands whose scope includes the selected object (the others keep
-    // their state); Disable: every property command.
+    // Enable: the property commands follow the selected object, on where their scope includes it
+    // and off elsewhere (propertyEnabling); Disable: every property command goes off.
     Enabling properties = Enabling::Keep;
 };
 
-// A node was selected: Delete, Copy and the property commands of its scope come on; nothing
-// goes off, so commands enabled for an earlier node stay on until the next map click.
+// What an event does to one property command of `scope` while `selected` is the selected object.
+constexpr Enabling propertyEnabling(Enabling properties, ObjectScope scope, ObjectIndex selected) {
+    if (properties != Enabling::Enable)
+        return properties;
+    return scopeIncludes(scope, selected) ? Enabling::Enable : Enabling::Disable;
+}
+
+// A node was selected: Delete and Copy come on, and each property command comes on when its scope
+// includes the selected object and goes off when not, so none stays on for an earlier node of
+// another kind.
 constexpr EditMenuEnabling onNodeSelected() {
     return {Enabling::Enable, Enabling::Enable, Enabling::Keep, Enabling::Enable};
 }
@@ -64,5 +76,9 @@ constexpr EditMenuEnabling onTreeRebuilt() {
 constexpr EditMenuEnabling allObjectCommandsOff() {
     return {Enabling::Disable, Enabling::Disable, Enabling::Disable, Enabling::Disable};
 }
+
+// The refusal of the property command `command` of `scope` run for `selected`, an object outside
+// its scope; empty when the object fits.
+std::string wrongKindMessage(std::string_view command, ObjectScope scope, ObjectIndex selected);
 
 } // namespace dm

@@ -22,11 +22,9 @@ ObjectIndex replaceChainHead(LevelBlock& level, const ObjectTree& tree, std::siz
         return old;
     }
     const ObjectIndex parent = tree.objectAt(position - 1);
-    // A quantity or an enchantment is no chain: the new object must not continue into it.
-    const bool linked = level.hasSubChain(parent);
     const auto old = static_cast<ObjectIndex>(level.object(parent, ObjectRecord::QuantityOrLink));
     level.setObject(parent, ObjectRecord::QuantityOrLink, index);
-    return linked ? old : 0;
+    return old;
 }
 
 void startMobile(LevelBlock& level, ObjectIndex index, Point tile) {

@@ -7,7 +7,8 @@
 
 namespace dm {
 
-// takeFreeObject: the topmost free index of the kind, or 0 when the list holds none.
+// takeFreeObject: the topmost free index of the kind, or 0, changing nothing, when the list
+// holds none or is damaged (popFreeObject).
 ObjectIndex takeFreeObject(LevelBlock& level, ObjectKind kind);
 
 // returnFreeObject: puts the index on its kind's free list; a mobile also leaves ActiveMobiles
@@ -20,9 +21,10 @@ enum class LinkMode { Sibling, Content };
 
 // linkNewObject: the object `index`, whose node was just inserted at `position` as the first node
 // of its level, becomes the head of that chain in the level: of the tile's chain at position 0,
-// otherwise of the parent's sub-chain, with the former head as its Next. A new mobile gets its
-// start values, its home on `tile`, and is appended to ActiveMobiles, which the caller has
-// checked has room.
+// otherwise of the parent's sub-chain, with the former head as its Next. The caller has checked
+// that the parent holds a link (LevelBlock::holdsLink): a quantity written over would lose the
+// new object. A new mobile gets its start values, its home on `tile`, and is appended to
+// ActiveMobiles, which the caller has checked has room.
 void linkNewObject(LevelBlock& level, const ObjectTree& tree, std::size_t position,
                    ObjectIndex index, LinkMode mode, Point tile);
 

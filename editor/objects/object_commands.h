@@ -2,7 +2,9 @@
 // The object commands of the Objects mode: New Static Object, New Mobile Object, Delete Object,
 // Copy Object and Paste Object. They change the LevelBlock in place, work on the tile whose tree
 // is shown and on its selected node, and insert or delete single nodes so the tree keeps matching
-// the links. A command the level's lists cannot serve changes nothing and says why.
+// the links. A command the level's lists cannot serve, or one that would put an object into an
+// object that holds a quantity (or an enchantment) rather than a link, changes nothing and says
+// why.
 
 #include "level/object_lists.h"
 #include "object_tree.h"
@@ -28,8 +30,12 @@ struct CommandOutcome {
 
 // The messages of a refused command.
 std::string noFreeObjectMessage(ObjectKind kind);
+std::string damagedFreeListMessage(ObjectKind kind);
+// `holder` is the object the new one would go into: the selected object or its container.
+std::string holdsQuantityMessage(ObjectIndex holder, bool holderSelected);
 std::string activeMobilesFullMessage();
 std::string freeListFullMessage(ObjectIndex index);
+std::string staleTreeMessage(ObjectIndex index);
 
 // New Static Object / New Mobile Object. With "Sp-Linked" the object heads the selected object's
 // sub-chain; without, it heads the chain the selected node lies in (the tile's chain when no node
@@ -38,6 +44,8 @@ CommandOutcome newObject(LevelBlock& level, ObjectTree& tree, ObjectKind kind, b
 
 // Delete Object: unlinks the selected object, clears its common record part, frees it and removes
 // its node with all descendant nodes. Its contents keep their links but no tile reaches them.
+// Refused when the field that the tree shows leading to it has been changed since the tree was
+// built: unlinking through it would cut off whatever it leads to now.
 CommandOutcome deleteObject(LevelBlock& level, ObjectTree& tree);
 
 // Copy Object: the selected object's record, with its Next cleared. False when none is selected.

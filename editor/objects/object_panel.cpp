@@ -1,6 +1,7 @@
 #include "object_panel.h"
 
 #include "object_tree_view.h"
+#include "ui/text_conversion.h"
 #include "view/side_panel.h"
 
 #include <QAction>
@@ -88,8 +89,10 @@ void ObjectPanel::createCommands(QMenu& editMenu) {
 
 QAction& ObjectPanel::addPropertyCommand(const QString& caption, ObjectScope scope,
                                          PropertyHandler handler) {
-    QAction* action =
-        editMenu_.addAction(caption, this, [this, run = std::move(handler)] { editSelected(run); });
+    QAction* action = editMenu_.addAction(
+        caption, this, [this, command = toLocalText(caption), scope, run = std::move(handler)] {
+            runPropertyCommand(command, scope, run);
+        });
     action->setEnabled(false);
     properties_.push_back({action, scope});
     return *action;
@@ -111,8 +114,7 @@ void ObjectPanel::apply(const EditMenuEnabling& enabling, ObjectIndex selected) 
     enable(*copyObject1_, enabling.copyObject);
     enable(*pasteObject1_, enabling.pasteObject);
     for (const PropertyCommand& command : properties_)
-        if (enabling.properties == Enabling::Disable || scopeIncludes(command.scope, selected))
-            enable(*command.action, enabling.properties);
+        enable(*command.action, propertyEnabling(enabling.properties, command.scope, selected));
 }
 
 void ObjectPanel::showTree() {

@@ -6,8 +6,10 @@
 // "Paste Object". The handlers call the object logic and show what it changed.
 //
 // Property commands plug into the Edit menu with addPropertyCommand: a caption, the scope of
-// objects whose selection enables it, and a handler that gets the level and selectedObjectIndex.
-// Nothing else is needed: enabling and disabling follow the menu's rules for every command.
+// objects whose selection enables it, and a handler that gets the level and selectedObjectIndex
+// as it is when the command runs. Nothing else is needed: enabling and disabling follow the
+// menu's rules for every command, and a command run for an object outside its scope is refused
+// with a message instead of reaching its handler.
 
 #include "common/prompts.h"
 #include "edit_menu_rules.h"
@@ -21,6 +23,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -106,6 +109,9 @@ class ObjectPanel : public QObject, public ObjectSide {
     void newObject(ObjectKind kind);
     // Runs `edit` on the selected object, if a node is selected, with errors reported.
     void editSelected(const PropertyHandler& edit);
+    // Runs a property command on the selected object, or refuses one outside its scope.
+    void runPropertyCommand(const std::string& command, ObjectScope scope,
+                            const PropertyHandler& run);
 
     ObjectData data_;
     Prompts& prompts_;

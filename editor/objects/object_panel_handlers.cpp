@@ -102,6 +102,16 @@ void ObjectPanel::editSelected(const PropertyHandler& edit) {
     });
 }
 
+void ObjectPanel::runPropertyCommand(const std::string& command, ObjectScope scope,
+                                     const PropertyHandler& run) {
+    editSelected([&](LevelBlock& level, ObjectIndex index) {
+        if (const std::string refusal = wrongKindMessage(command, scope, index); !refusal.empty())
+            prompts_.showMessage(refusal);
+        else
+            run(level, index);
+    });
+}
+
 void ObjectPanel::Edit4Change() {
     editSelected([&](LevelBlock& level, ObjectIndex index) {
         if (const auto edit = editOwner(level, index, toLocalText(edit4_->text())))

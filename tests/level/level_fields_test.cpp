@@ -185,20 +185,22 @@ TEST(LevelFields, OutOfRangeAccessReadsZeroAndWritesNothing) {
     EXPECT_EQ(level->bytes(), before);
 }
 
-TEST(LevelFields, SubChainFollowsTheFlagRule) {
+TEST(LevelFields, SubChainAndLinkFollowTheFlagRule) {
     struct Case {
         const char* name;
         bool quantity, special, enchanted, doorDirection;
         std::uint32_t link;
-        bool subChain;
+        bool subChain, holdsLink;
     } cases[] = {
-        {"plain link", false, false, false, false, 600, true},
-        {"no link", false, false, false, false, 0, false},
-        {"quantity", true, false, false, false, 5, false},
-        {"quantity and enchanted", true, false, true, false, 600, false},
-        {"quantity, enchanted, door direction", true, false, true, true, 600, true},
-        {"quantity and special", true, true, false, false, 600, true},
-        {"quantity, special and enchanted", true, true, true, false, 600, false},
+        {"plain link", false, false, false, false, 600, true, true},
+        {"no link", false, false, false, false, 0, false, true},
+        {"quantity", true, false, false, false, 5, false, false},
+        {"quantity 0", true, false, false, false, 0, false, false},
+        {"quantity and enchanted", true, false, true, false, 600, false, false},
+        {"quantity, enchanted, door direction", true, false, true, true, 600, true, true},
+        {"quantity and special", true, true, false, false, 600, true, true},
+        {"quantity and special, no link", true, true, false, false, 0, false, true},
+        {"quantity, special and enchanted", true, true, true, false, 600, false, false},
     };
     auto level = std::make_unique<LevelBlock>();
     for (const Case& c : cases) {
@@ -209,6 +211,7 @@ TEST(LevelFields, SubChainFollowsTheFlagRule) {
         level->setObject(400, ObjectRecord::DoorDirectionFlag, c.doorDirection);
         level->setObject(400, ObjectRecord::QuantityOrLink, c.link);
         EXPECT_EQ(level->hasSubChain(400), c.subChain);
+        EXPECT_EQ(level->holdsLink(400), c.holdsLink);
     }
 }
 

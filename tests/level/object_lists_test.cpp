@@ -27,6 +27,8 @@ TEST(FreeLists, PopTakesTheTopEntryAndTheLastPopEmptiesTheList) {
     setWord(*level, kStaticEntries, 0xFC00 | 700); // bits 10–15 of an entry are ignored
     setWord(*level, kStaticTop, 0xFC00);           // top 0, high bits set
     EXPECT_EQ(dm::freeObjectCount(*level, ObjectKind::Static), 1);
+    EXPECT_EQ(dm::topFreeObject(*level, ObjectKind::Static), 700);
+    EXPECT_EQ(word(*level, kStaticTop), 0xFC00); // looking changes nothing
 
     EXPECT_EQ(dm::popFreeObject(*level, ObjectKind::Static), 700);
     EXPECT_EQ(word(*level, kStaticTop), 0x3FF); // bits 10–15 written as 0
@@ -44,22 +46,34 @@ TEST(FreeLists, PopTakesTheTopEntryAndTheLastPopEmptiesTheList) {
     EXPECT_EQ(word(*level, kStaticTop), 0);
 }
 
-TEST(FreeLists, TopsThatNameNoEntryYieldNoObjectAndKeepTheCounter) {
+// A top that names no entry, or a top entry that names no object of the list's kind, is a
+// damaged list: it yields no object and the pop changes nothing.
+TEST(FreeLists, DamagedListsYieldNoObjectAndKeepTheCounter) {
     const struct {
+        const char* name;
         ObjectKind kind;
-        std::size_t topAt;
         std::uint16_t counter;
+        std::uint16_t topEntry; // written at entry 3 when the counter is 3
     } cases[] = {
-        {ObjectKind::Mobile, kMobileTop, 254},    {ObjectKind::Mobile, kMobileTop, 0x3FE},
-        {ObjectKind::Mobile, kMobileTop, 0xFFFF}, {ObjectKind::Static, kStaticTop, 768},
-        {ObjectKind::Static, kStaticTop, 0x3FF},
+        {"mobile top 254", ObjectKind::Mobile, 254, 0},
+        {"mobile top 0x3FE", ObjectKind::Mobile, 0x3FE, 0},
+        {"mobile counter 0xFFFF", ObjectKind::Mobile, 0xFFFF, 0},
+        {"static top 768", ObjectKind::Static, 768, 0},
+        {"static list empty", ObjectKind::Static, 0x3FF, 0},
+        {"mobile entry 0", ObjectKind::Mobile, 3, 0xFC00},
+        {"mobile entry names a static", ObjectKind::Mobile, 3, 300},
+        {"static entry 0", ObjectKind::Static, 3, 0},
+        {"static entry names a mobile", ObjectKind::Static, 3, 0x400 | 17},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.counter);
+        SCOPED_TRACE(c.name);
         auto level = std::make_unique<LevelBlock>();
         level->bytes().fill(0x21);
-        setWord(*level, c.topAt, c.counter);
+        const bool mobile = c.kind == ObjectKind::Mobile;
+        setWord(*level, mobile ? kMobileTop : kStaticTop, c.counter);
+        setWord(*level, (mobile ? kMobileEntries : kStaticEntries) + 2 * 3, c.topEntry);
         const auto before = level->bytes();
+        EXPECT_EQ(dm::topFreeObject(*level, c.kind), 0);
         EXPECT_EQ(dm::popFreeObject(*level, c.kind), 0);
         EXPECT_EQ(level->bytes(), before);
     }

@@ -1,6 +1,7 @@
 // The object commands on a level and its tree: new objects on the floor and inside others, delete,
 // copy and paste, and what they do with the free lists and the active mobiles.
 
+#include "common/little_endian.h"
 #include "fixtures/level/level_builder.h"
 #include "objects/object_allocation.h"
 #include "objects/object_commands.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -19,6 +22,16 @@ using dm::TileWord;
 
 constexpr int kX = 7;
 constexpr int kY = 40;
+constexpr std::uint8_t kQuantityFlag = 0x80;  // in byte 1
+constexpr std::uint8_t kSpecialFlag = 0x08;   // in byte 1
+constexpr std::uint8_t kEnchantedFlag = 0x10; // in byte 1
+constexpr std::uint8_t kDoorDirectionFlag = 0x20;
+
+dm::CopyBuffer copied(ObjectKind kind) {
+    dm::CopyBuffer buffer;
+    buffer.kind = kind == ObjectKind::Mobile ? dm::CopyBuffer::Mobile : dm::CopyBuffer::Static;
+    return buffer;
+}
 
 // A tile at floor height 3 holding a chest (with a coin and a ring) and then a lamp.
 class ObjectCommands : public ::testing::Test {
@@ -38,6 +51,26 @@ class ObjectCommands : public ::testing::Test {
         return static_cast<ObjectIndex>(builder.level().tile(kX, kY, TileWord::FirstObject));
     }
     std::uint32_t field(ObjectIndex index, dm::BitField f) { return level().object(index, f); }
+    // Runs `command` and expects it refused with `refusal`, the level and the tree unchanged.
+    void expectRefused(const std::function<dm::CommandOutcome()>& command,
+                       const std::string& refusal) {
+        const dm::LevelBlock before = level();
+        const std::vector<std::string> shown = labels();
+        const auto selected = tree.selected();
+        const dm::CommandOutcome outcome = command();
+        EXPECT_EQ(outcome.refusal, refusal);
+        EXPECT_FALSE(outcome.changed);
+        EXPECT_EQ(firstChangedByte(before, level()), std::nullopt);
+        EXPECT_EQ(labels(), shown);
+        EXPECT_EQ(tree.selected(), selected);
+    }
+    static std::optional<std::size_t> firstChangedByte(const dm::LevelBlock& a,
+                                                       const dm::LevelBlock& b) {
+        const auto [at, _] = std::mismatch(a.bytes().begin(), a.bytes().end(), b.bytes().begin());
+        if (at == a.bytes().end())
+            return std::nullopt;
+        return static_cast<std::size_t>(at - a.bytes().begin());
+    }
     std::vector<std::string> labels() const {
         std::vector<std::string> result;
         for (const dm::TreeNode& node : tree.nodes())
@@ -99,48 +132,127 @@ TEST_F(ObjectCommands, ANewObjectWithoutSpLinkedJoinsTheSelectedNodesChain) {
     EXPECT_EQ(tree.selectedObjectIndex(), ring);
 }
 
-TEST_F(ObjectCommands, LinkingIntoAnObjectWithAQuantityStartsANewChain) {
-    level().objectRecord(lamp)[1] |= 0x80; // QuantityFlag: 12 lamps
-    level().setObject(lamp, ObjectRecord::QuantityOrLink, 12);
-    rebuild();
-    tree.select(3);
-    dm::newObject(level(), tree, ObjectKind::Static, true);
-    EXPECT_EQ(field(lamp, ObjectRecord::QuantityOrLink), 260u);
-    EXPECT_EQ(field(260, ObjectRecord::Next), 0u); // not object 12
+// A quantity or an enchantment is no chain: an object written there would be reachable from
+// nowhere, and the number would be lost.
+TEST_F(ObjectCommands, NothingCanBePutIntoAnObjectThatHoldsAQuantity) {
+    const struct {
+        const char* name;
+        std::uint8_t flags;
+        std::uint32_t value;
+        std::uint32_t staticTop;
+    } cases[] = {
+        {"12 lamps", kQuantityFlag, 12, 763},
+        {"no lamp", kQuantityFlag, 0, 763},
+        {"an enchantment", kQuantityFlag | kEnchantedFlag | kSpecialFlag, 600, 763},
+        {"12 lamps, a full static list", kQuantityFlag, 12, 767},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        builder = dm::fixtures::LevelBuilder();
+        SetUp();
+        level().objectRecord(lamp)[1] |= c.flags;
+        level().setObject(lamp, ObjectRecord::QuantityOrLink, c.value);
+        level().setCounter(dm::LevelCounters::StaticFreeTop, c.staticTop);
+        rebuild();
+        tree.select(3);
+        const std::string refusal = dm::holdsQuantityMessage(lamp, true);
+        for (const ObjectKind kind : {ObjectKind::Static, ObjectKind::Mobile}) {
+            expectRefused([&] { return dm::newObject(level(), tree, kind, true); }, refusal);
+            expectRefused([&] { return dm::pasteObject(level(), tree, copied(kind)); }, refusal);
+        }
+    }
+    EXPECT_EQ(dm::holdsQuantityMessage(259, true),
+              "The selected object 259 holds a quantity, not contents: no object can be put "
+              "into it.");
 }
 
-TEST_F(ObjectCommands, AnEmptyOrFullListRefusesWithoutChangingAnything) {
-    struct Case {
-        ObjectKind kind;
-        void (*damage)(dm::LevelBlock&);
-        std::string refusal;
+// The tree is not rebuilt when a record changes: the chest may have become a stack since.
+TEST_F(ObjectCommands, ANewObjectBesideTheSelectedOneIsRefusedWhenItsContainerHoldsAQuantity) {
+    level().objectRecord(chest)[1] |= kQuantityFlag;
+    tree.select(2); // the ring
+    expectRefused([&] { return dm::newObject(level(), tree, ObjectKind::Static, false); },
+                  dm::holdsQuantityMessage(chest, false));
+    EXPECT_NE(dm::holdsQuantityMessage(chest, false).find("256, which holds the selected object,"),
+              std::string::npos);
+}
+
+// A special link or a door direction makes the field a link whatever the quantity flag says.
+TEST_F(ObjectCommands, AnObjectWithALinkFlagBesideItsQuantityFlagTakesContents) {
+    level().objectRecord(lamp)[1] |= kQuantityFlag | kSpecialFlag;
+    level().objectRecord(chest)[1] |= kQuantityFlag | kDoorDirectionFlag;
+    rebuild();
+    tree.select(3);
+    EXPECT_TRUE(dm::newObject(level(), tree, ObjectKind::Static, true).changed);
+    EXPECT_EQ(field(lamp, ObjectRecord::QuantityOrLink), 260u);
+    tree.select(0);
+    EXPECT_TRUE(dm::pasteObject(level(), tree, copied(ObjectKind::Static)).changed);
+    EXPECT_EQ(field(chest, ObjectRecord::QuantityOrLink), 261u);
+    EXPECT_EQ(field(261, ObjectRecord::Next), coin);
+    dm::ObjectTree rebuilt;
+    dm::buildObjectTree(rebuilt, level(), *names, {kX, kY}, first());
+    std::vector<ObjectIndex> shown, built;
+    for (std::size_t p = 0; p < tree.size(); ++p)
+        shown.push_back(tree.objectAt(p));
+    for (std::size_t p = 0; p < rebuilt.size(); ++p)
+        built.push_back(rebuilt.objectAt(p));
+    EXPECT_EQ(shown, (std::vector<ObjectIndex>{chest, 261, coin, ring, lamp, 260}));
+    EXPECT_EQ(built, shown);
+}
+
+// Every list that cannot serve a new object: exhausted, damaged (a top beyond the list, a top
+// entry that names no object of the kind) and a full ActiveMobiles beside a full free list.
+TEST_F(ObjectCommands, ANewOrPasteTheListsCannotServeIsRefusedAndChangesNoByte) {
+    using dm::LevelBlock;
+    const auto setStaticTopEntry = [](LevelBlock& l, std::uint16_t entry) {
+        dm::writeU16(l.bytes(), dm::kStaticFreeListOffset + 2 * 763, entry);
     };
-    const Case cases[] = {
-        {ObjectKind::Static,
-         [](dm::LevelBlock& l) { l.setCounter(dm::LevelCounters::StaticFreeTop, 0x3FF); },
+    const auto setMobileTopEntry = [](LevelBlock& l, std::uint16_t entry) {
+        dm::writeU16(l.bytes(), dm::kMobileFreeListOffset + 2 * 253, entry);
+    };
+    const struct {
+        const char* name;
+        ObjectKind kind;
+        std::function<void(LevelBlock&)> damage;
+        std::string refusal;
+    } cases[] = {
+        {"static list exhausted", ObjectKind::Static,
+         [](LevelBlock& l) { l.setCounter(dm::LevelCounters::StaticFreeTop, dm::kEmptyFreeTop); },
          dm::noFreeObjectMessage(ObjectKind::Static)},
-        {ObjectKind::Mobile,
-         [](dm::LevelBlock& l) { l.setCounter(dm::LevelCounters::MobileFreeTop, 254); },
+        {"static top beyond the list", ObjectKind::Static,
+         [](LevelBlock& l) { l.setCounter(dm::LevelCounters::StaticFreeTop, 900); },
+         dm::damagedFreeListMessage(ObjectKind::Static)},
+        {"static top entry 0", ObjectKind::Static, [&](LevelBlock& l) { setStaticTopEntry(l, 0); },
+         dm::damagedFreeListMessage(ObjectKind::Static)},
+        {"static top entry names a mobile", ObjectKind::Static,
+         [&](LevelBlock& l) { setStaticTopEntry(l, 5); },
+         dm::damagedFreeListMessage(ObjectKind::Static)},
+        {"mobile list exhausted", ObjectKind::Mobile,
+         [](LevelBlock& l) { l.setCounter(dm::LevelCounters::MobileFreeTop, dm::kEmptyFreeTop); },
          dm::noFreeObjectMessage(ObjectKind::Mobile)},
-        {ObjectKind::Mobile,
-         [](dm::LevelBlock& l) { l.setCounter(dm::LevelCounters::ActiveMobileCount, 256); },
+        {"mobile top beyond the list", ObjectKind::Mobile,
+         [](LevelBlock& l) { l.setCounter(dm::LevelCounters::MobileFreeTop, 254); },
+         dm::damagedFreeListMessage(ObjectKind::Mobile)},
+        {"mobile top entry 0", ObjectKind::Mobile, [&](LevelBlock& l) { setMobileTopEntry(l, 0); },
+         dm::damagedFreeListMessage(ObjectKind::Mobile)},
+        {"mobile top entry names a static", ObjectKind::Mobile,
+         [&](LevelBlock& l) { setMobileTopEntry(l, 300); },
+         dm::damagedFreeListMessage(ObjectKind::Mobile)},
+        {"active mobiles full, mobile free list full", ObjectKind::Mobile,
+         [](LevelBlock& l) { l.setCounter(dm::LevelCounters::ActiveMobileCount, 256); },
          dm::activeMobilesFullMessage()},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         builder = dm::fixtures::LevelBuilder();
         SetUp();
         c.damage(level());
-        const dm::LevelBlock before = level();
-        const auto nodes = tree.nodes();
-        EXPECT_EQ(dm::newObject(level(), tree, c.kind, false).refusal, c.refusal);
-        dm::CopyBuffer buffer;
-        buffer.kind =
-            c.kind == ObjectKind::Mobile ? dm::CopyBuffer::Mobile : dm::CopyBuffer::Static;
-        EXPECT_EQ(dm::pasteObject(level(), tree, buffer).refusal, c.refusal);
-        EXPECT_EQ(level(), before);
-        EXPECT_EQ(tree.nodes(), nodes);
+        expectRefused([&] { return dm::newObject(level(), tree, c.kind, false); }, c.refusal);
+        tree.select(0);
+        expectRefused([&] { return dm::newObject(level(), tree, c.kind, true); }, c.refusal);
+        expectRefused([&] { return dm::pasteObject(level(), tree, copied(c.kind)); }, c.refusal);
     }
-    EXPECT_NE(dm::noFreeObjectMessage(ObjectKind::Static).find("static"), std::string::npos);
+    EXPECT_EQ(dm::damagedFreeListMessage(ObjectKind::Mobile),
+              "The free list of mobile objects is damaged: its top names no free mobile object.");
 }
 
 TEST_F(ObjectCommands, TheLastFreeStaticSlotIsTakenAndComesBackToEntryZero) {
@@ -208,6 +320,40 @@ TEST_F(ObjectCommands, DeletingIntoAFullFreeListIsRefused) {
     EXPECT_EQ(dm::deleteObject(level(), tree).refusal, dm::freeListFullMessage(coin));
     EXPECT_EQ(level(), before);
     EXPECT_EQ(tree.size(), 4u);
+}
+
+// Link boxes and dialogs change links without rebuilding the tree. Unlinking through a field
+// that no longer leads to the object would cut off whatever it leads to now.
+TEST_F(ObjectCommands, DeletingThroughALinkChangedSinceTheTreeWasBuiltIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::size_t deleted; // position: the lamp or the coin
+    } cases[] = {
+        {"the ring moved behind the chest",
+         [this] {
+             level().setObject(coin, ObjectRecord::Next, 0);
+             level().setObject(chest, ObjectRecord::Next, ring);
+         },
+         3},
+        {"the ring moved to the head of the contents",
+         [this] {
+             level().setObject(coin, ObjectRecord::Next, 0);
+             level().setObject(chest, ObjectRecord::QuantityOrLink, ring);
+         },
+         1},
+        {"the chest became a stack", [this] { level().objectRecord(chest)[1] |= kQuantityFlag; },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        builder = dm::fixtures::LevelBuilder();
+        SetUp();
+        c.change();
+        tree.select(c.deleted);
+        expectRefused([&] { return dm::deleteObject(level(), tree); },
+                      dm::staleTreeMessage(tree.objectAt(c.deleted)));
+    }
 }
 
 TEST_F(ObjectCommands, APastedContainerSharesTheCopiedContents) {

@@ -172,8 +172,9 @@ TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
     clickNode(0); // the guard
     EXPECT_TRUE(mobileOnly.isEnabled() && any.isEnabled());
     EXPECT_FALSE(staticOnly.isEnabled());
-    clickNode(1); // its key: the mobile command stays on
-    EXPECT_TRUE(mobileOnly.isEnabled() && staticOnly.isEnabled());
+    clickNode(1); // its key: the mobile command goes off
+    EXPECT_TRUE(staticOnly.isEnabled() && any.isEnabled());
+    EXPECT_FALSE(mobileOnly.isEnabled());
     staticOnly.trigger();
     EXPECT_EQ(opened, std::vector<dm::ObjectIndex>{objects().tree().objectAt(1)});
 
@@ -183,6 +184,52 @@ TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
     window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
     EXPECT_FALSE(mobileOnly.isEnabled() || any.isEnabled() ||
                  objects().DeleteObject1().isEnabled());
+}
+
+// The window's own static-only commands, after a static object and then a mobile were selected
+// in the tree by mouse and keys: off for the mobile, and refused if run for it all the same.
+TEST_F(ObjectsWindow, StaticOnlyCommandsGoOffWhenAMobileIsSelectedAfterAStaticObject) {
+    const auto command = [&](const char* caption) -> QAction& {
+        return dm::test::editCommand(window(), QString::fromLatin1(caption));
+    };
+    QAction& traps = command("Triggers/Traps");
+    QAction& misc = command("Misc. Objects (Lock/Key/Book etc.)");
+    QAction& special = command("Object Special (Enchantments)");
+    QAction& mobileInfo = command("Mobile Object Extra Info");
+    QAction& flags = command("Object Flags");
+    const auto staticOnlyOn = [&] {
+        return traps.isEnabled() && misc.isEnabled() && special.isEnabled();
+    };
+    const auto staticOnlyOff = [&] {
+        return !traps.isEnabled() && !misc.isEnabled() && !special.isEnabled();
+    };
+    clickTile(kGuardTile);
+    clickNode(1); // the key the guard carries
+    EXPECT_TRUE(staticOnlyOn() && flags.isEnabled());
+    EXPECT_FALSE(mobileInfo.isEnabled());
+    clickNode(0); // the guard
+    EXPECT_TRUE(staticOnlyOff());
+    EXPECT_TRUE(mobileInfo.isEnabled() && flags.isEnabled());
+    QTest::keyClick(&treeView(), Qt::Key_Down); // the key again
+    EXPECT_TRUE(staticOnlyOn());
+    EXPECT_FALSE(mobileInfo.isEnabled());
+    QTest::keyClick(&treeView(), Qt::Key_Up);
+    EXPECT_TRUE(staticOnlyOff());
+
+    const dm::ObjectIndex guard = *objects().tree().selectedObjectIndex();
+    ASSERT_LT(guard, 256);
+    const dm::LevelBlock before = level();
+    for (QAction* wrongKind : {&traps, &misc}) {
+        wrongKind->setEnabled(true); // as if an event had left it on
+        wrongKind->trigger();
+        EXPECT_TRUE(window().isEnabled()) << "no dialog is open";
+    }
+    EXPECT_EQ(shell->prompts.messages(),
+              (std::vector<std::string>{
+                  dm::wrongKindMessage("Triggers/Traps", dm::ObjectScope::StaticOnly, guard),
+                  dm::wrongKindMessage("Misc. Objects (Lock/Key/Book etc.)",
+                                       dm::ObjectScope::StaticOnly, guard)}));
+    EXPECT_TRUE(level() == before);
 }
 
 TEST_F(ObjectsWindow, TheShortcutsCopyPasteAndDeleteFromTheTree) {
