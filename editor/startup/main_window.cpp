@@ -145,10 +145,9 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     EditorSession& session = *session_;
     session.Directories = directories;
     const std::string& companions = directories.companions;
-    session.MapImage =
-        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.MapImage = startPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
     session.StripImage =
-        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
+        startPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -162,6 +161,14 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     recordEdits();
+}
+
+// A start picture that cannot be shown is reported; the start-up goes on with a black surface.
+RgbSurface TForm1::startPicture(const std::string& path, int width, int height) {
+    StartPicture picture = loadStartPicture(path, width, height);
+    if (!picture.problem.ok())
+        prompts_.showMessage(picture.problem.message());
+    return std::move(picture.surface);
 }
 
 TForm2& TForm1::Form2() {

@@ -111,6 +111,7 @@ class TForm1 : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override; // FormResize
 
   private:
+    RgbSurface startPicture(const std::string& path, int width, int height);
     void createMenus();
     void createViewCheckBoxes();
     void createObjectPanel();

@@ -77,8 +77,10 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
                   (std::vector<std::string>{"Cannot read \"" + configuration +
                                                 "\": No such file or directory",
                                             "No T64.TR file selected!"}));
-        const dm::RgbSurface startPicture = dm::loadStartPicture(
-            directories.companions + dm::MapPictureFileName, dm::MapImageSide, dm::MapImageSide);
+        const dm::RgbSurface startPicture =
+            dm::loadStartPicture(directories.companions + dm::MapPictureFileName,
+                                 dm::MapImageSide, dm::MapImageSide)
+                .surface;
         EXPECT_EQ(window.session().MapImage.words().size(), startPicture.words().size());
         EXPECT_TRUE(std::equal(startPicture.words().begin(), startPicture.words().end(),
                                window.session().MapImage.words().begin()));
