@@ -25,7 +25,8 @@ void printHelp(std::ostream& out) {
         << "Exit status:\n"
         << "  " << lexipak::exitSuccess << "  done\n"
         << "  " << lexipak::exitFailure << "  an error message was printed\n"
-        << "  " << lexipak::exitUsage << "  fewer than three arguments: the usage text was printed\n";
+        << "  " << lexipak::exitUsage
+        << "  fewer than three arguments: the usage text was printed\n";
 }
 
 } // namespace

@@ -30,8 +30,8 @@ std::string toolFailure(const ProgramOutcome& outcome) {
 Status replaceWithNewList(const std::string& path, const std::string& newPath,
                           const NameListFile& list) {
     const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(newPath);
-    if (!bytes || !isCompleteNameList({reinterpret_cast<const char*>(bytes->data()), bytes->size()},
-                                      list))
+    if (!bytes ||
+        !isCompleteNameList({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, list))
         return Status::failure(std::string(StringToolFileName) + " wrote no complete name list.");
     return replaceFileContents(path, *bytes);
 }

@@ -117,8 +117,8 @@ TEST(DemoStrings, NameListsMadeAsUpdateStringsMakesThemHoldTheExpectedNames) {
     for (const dm::NameListFile& list : dm::nameListFiles()) {
         const auto listPath = dm::nameListPath(directory.string() + "/", list.FileName);
         std::filesystem::remove(listPath);
-        ASSERT_EQ(dm::fixtures::runProgram(LEXIPAK,
-                                           dm::updateStringsArguments(pack.string(), listPath, list))
+        ASSERT_EQ(dm::fixtures::runProgram(
+                      LEXIPAK, dm::updateStringsArguments(pack.string(), listPath, list))
                       .status,
                   0);
     }

@@ -24,9 +24,9 @@ TEST(IsCompleteNameList, TakesOnlyAWholeListOfTheListsOwnBlock) {
         {header + strings + closing, true},
         {"Block Nr: 5\r\nID: 6\r\nNr of Strings: 0\r\n" + closing, true},
         {"", false},
-        {header + strings, false},                                          // cut short
-        {header + strings + closing.substr(0, 60), false},                  // cut in the last line
-        {header + strings + closing + "0:  more|\r\n", false},              // more after it
+        {header + strings, false},                             // cut short
+        {header + strings + closing.substr(0, 60), false},     // cut in the last line
+        {header + strings + closing + "0:  more|\r\n", false}, // more after it
         {"Block Nr: 6\r\nID: 6\r\nNr of Strings: 2\r\n" + strings + closing, false}, // other block
         {"Block Nr: 5\r\nID: \r\nNr of Strings: 2\r\n" + strings + closing, false},
         {"Block Nr: 5\r\nID: 6\r\nNr of Strings: x\r\n" + strings + closing, false},

@@ -52,7 +52,8 @@ TEST(DelvemarkProgram, ArgumentsTheWindowCannotTakeEndWithTheUsageWithOrWithoutA
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"a.ark", "1", "2"}, usage},
         {{"--bogus"}, "Unknown option: --bogus (see delvemark --help)\n" + usage},
-        {{"-platform", "offscreen", "a.ark", "-x"}, "Unknown option: -x (see delvemark --help)\n" + usage},
+        {{"-platform", "offscreen", "a.ark", "-x"},
+         "Unknown option: -x (see delvemark --help)\n" + usage},
     };
     const dm::fixtures::ProgramEnvironment environments[] = {
         {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}},

@@ -66,8 +66,8 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
                                                 "\": No such file or directory",
                                             "No T64.TR file selected!"}));
         const dm::RgbSurface startPicture =
-            dm::loadStartPicture(directories.companions + dm::MapPictureFileName,
-                                 dm::MapImageSide, dm::MapImageSide)
+            dm::loadStartPicture(directories.companions + dm::MapPictureFileName, dm::MapImageSide,
+                                 dm::MapImageSide)
                 .surface;
         EXPECT_EQ(window.session().MapImage.words().size(), startPicture.words().size());
         EXPECT_TRUE(std::equal(startPicture.words().begin(), startPicture.words().end(),

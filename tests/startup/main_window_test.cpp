@@ -199,12 +199,10 @@ TEST(MainWindow, UpdateStringsUsesThePackNextToTheTextures) {
     EXPECT_EQ(shell.launcher.starts[3].program, installation.programPath() + "lexipak");
     EXPECT_EQ(shell.launcher.starts[3].arguments,
               (std::vector<std::string>{installation.data("strings.pak").string(),
-                                        installation.programPath() + "owners.lst.new", "/e",
-                                        "0"}));
+                                        installation.programPath() + "owners.lst.new", "/e", "0"}));
     EXPECT_EQ(shell.prompts.messages(),
-              std::vector<std::string>{
-                  "4 of 4 name lists renewed.\n"
-                  "Delvemark must be restarted for changes to take effect!"});
+              std::vector<std::string>{"4 of 4 name lists renewed.\n"
+                                       "Delvemark must be restarted for changes to take effect!"});
 }
 
 TEST(MainWindow, UpdateStringsWithoutTexturePathChangesNothing) {

@@ -96,10 +96,10 @@ TEST(UpdateStringsEndToEnd, ListsTheToolCannotMakeKeepTheirOldNames) {
         window.UpdateStrings1Click();
     }
     const std::string notExist = "; the old list is kept.\nError: Block not Exist!";
-    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{
-                                      "Could not renew spells.lst" + notExist,
-                                      "Could not renew npcnames.lst" + notExist,
-                                      "2 of 4 name lists renewed.\n" + Restart}));
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<std::string>{"Could not renew spells.lst" + notExist,
+                                        "Could not renew npcnames.lst" + notExist,
+                                        "2 of 4 name lists renewed.\n" + Restart}));
     EXPECT_EQ(dm::test::readText(installation.program("spells.lst")), oldSpells);
     EXPECT_FALSE(std::filesystem::exists(installation.program("spells.lst.new")));
 

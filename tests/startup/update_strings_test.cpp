@@ -75,10 +75,10 @@ TEST(UpdateStrings, PathsWithBlanksReachTheToolWhole) {
     RecordingLauncher launcher;
     dm::updateStrings("/my  games/strings.pak", installation.programPath(), prompts, launcher);
     ASSERT_EQ(launcher.starts.size(), 4u);
-    EXPECT_EQ(launcher.starts[0].arguments,
-              (std::vector<std::string>{"/my  games/strings.pak",
-                                        installation.programPath() + "objects.lst.new", "/e",
-                                        "3"}));
+    EXPECT_EQ(
+        launcher.starts[0].arguments,
+        (std::vector<std::string>{"/my  games/strings.pak",
+                                  installation.programPath() + "objects.lst.new", "/e", "3"}));
     EXPECT_EQ(dm::test::readText(installation.program("objects.lst")),
               RecordingLauncher::renewedList(3));
 }
@@ -91,10 +91,10 @@ TEST(UpdateStrings, ListsThatDoNotExistAreReportedAndSkipped) {
     RecordingLauncher launcher;
     dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
 
-    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Error Deleting: Spells.lst!",
-                                                            "Error Deleting: Npcnames.lst!",
-                                                            "2 of 4 name lists renewed.\n" +
-                                                                Restart}));
+    EXPECT_EQ(
+        prompts.messages(),
+        (std::vector<std::string>{"Error Deleting: Spells.lst!", "Error Deleting: Npcnames.lst!",
+                                  "2 of 4 name lists renewed.\n" + Restart}));
     ASSERT_EQ(launcher.starts.size(), 2u);
     EXPECT_EQ(launcher.starts[0].arguments[1], installation.programPath() + "objects.lst.new");
     EXPECT_EQ(launcher.starts[1].arguments[1], installation.programPath() + "owners.lst.new");
@@ -161,16 +161,20 @@ TEST(UpdateStrings, AFailedRunKeepsTheOldListAndSaysWhy) {
     const std::string partial = RecordingLauncher::renewedList(5);
     const Case cases[] = {
         {"", {Ending::Exited, 1, "\r\n Error: Block not Exist!\r\n"}, "Error: Block not Exist!"},
-        {partial, {Ending::Exited, 1, ". Error: Only 1 of the 2 Strings of Block 5 could be "
-                                      "decoded!\n"},
+        {partial,
+         {Ending::Exited, 1,
+          ". Error: Only 1 of the 2 Strings of Block 5 could be "
+          "decoded!\n"},
          ". Error: Only 1 of the 2 Strings of Block 5 could be decoded!"},
         {"", {Ending::Exited, 3, ""}, "lexipak ended with exit status 3."},
         {partial, {Ending::Crashed, -1, ""}, "lexipak stopped before it finished."},
         {partial, {Ending::TimedOut, -1, "..."}, "lexipak did not finish in time and was stopped."},
         {"", {Ending::Exited, 0, ""}, "lexipak wrote no complete name list."},
-        {partial.substr(0, partial.size() - 2), {Ending::Exited, 0, ""},
+        {partial.substr(0, partial.size() - 2),
+         {Ending::Exited, 0, ""},
          "lexipak wrote no complete name list."},
-        {RecordingLauncher::renewedList(4), {Ending::Exited, 0, ""},
+        {RecordingLauncher::renewedList(4),
+         {Ending::Exited, 0, ""},
          "lexipak wrote no complete name list."},
     };
     for (const Case& c : cases) {
@@ -188,9 +192,9 @@ TEST(UpdateStrings, AFailedRunKeepsTheOldListAndSaysWhy) {
         dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
 
         EXPECT_EQ(prompts.messages(),
-                  (std::vector<std::string>{
-                      "Could not renew spells.lst; the old list is kept.\n" + c.reason,
-                      "3 of 4 name lists renewed.\n" + Restart}));
+                  (std::vector<std::string>{"Could not renew spells.lst; the old list is kept.\n" +
+                                                c.reason,
+                                            "3 of 4 name lists renewed.\n" + Restart}));
         EXPECT_EQ(dm::test::readText(installation.program("spells.lst")), oldSpells);
         EXPECT_EQ(dm::test::readText(installation.program("objects.lst")),
                   RecordingLauncher::renewedList(3));
