@@ -1,25 +1,10 @@
 #include "lexipak/command_line.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace lexipak {
-
-std::vector<std::string> splitWords(std::span<const std::string> arguments) {
-    std::vector<std::string> words;
-    for (const std::string& argument : arguments) {
-        std::string word;
-        for (const char c : argument + ' ') {
-            if (c != ' ')
-                word += c;
-            else if (!word.empty() && words.size() < maxWords)
-                words.push_back(std::exchange(word, {}));
-            else
-                word.clear();
-        }
-    }
-    return words;
-}
 
 std::optional<Command> commandFromWord(std::string_view word) {
     static constexpr std::array<std::pair<std::string_view, Command>, 5> names{{

@@ -1,19 +1,12 @@
 #pragma once
-// The command line: words separated by blanks, and the five commands.
+// The command line: the five commands and the usage text. Each argument is one word, as the shell
+// or the calling program split them, so a path may hold blanks.
 
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace lexipak {
-
-inline constexpr std::size_t maxWords = 32;
-
-// The arguments joined with blanks and split at runs of blanks, so a path holding a blank becomes
-// two words. Words beyond maxWords are dropped.
-std::vector<std::string> splitWords(std::span<const std::string> arguments);
 
 enum class Command { extract, pack, replace, extractLast, add };
 

@@ -83,9 +83,8 @@ void runCommand(Command command, const Words& words, Console& console) {
 
 } // namespace
 
-int runLexipak(std::span<const std::string> arguments, std::ostream& out) {
+int runLexipak(std::span<const std::string> words, std::ostream& out) {
     Console console(out);
-    const std::vector<std::string> words = splitWords(arguments);
     if (words.size() < 3) {
         for (const std::string_view line : usageLines())
             console.line(line);

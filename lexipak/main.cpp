@@ -20,12 +20,13 @@ void printHelp(std::ostream& out) {
         << "  lexipak PAKFILE TXTFILE /A          add a block, then replace the last blocks\n"
         << "  lexipak --help                      print this help\n"
         << "  lexipak --version                   print the version\n"
-        << "Commands may be written in lower case. Words are split at blanks, so paths must not\n"
-        << "contain any.\n\n"
+        << "Commands may be written in lower case. Each argument is taken as it is given, so a\n"
+        << "path may hold blanks (quote it in the shell).\n\n"
         << "Exit status:\n"
         << "  " << lexipak::exitSuccess << "  done\n"
         << "  " << lexipak::exitFailure << "  an error message was printed\n"
-        << "  " << lexipak::exitUsage << "  fewer than three words: the usage text was printed\n";
+        << "  " << lexipak::exitUsage
+        << "  fewer than three arguments: the usage text was printed\n";
 }
 
 } // namespace

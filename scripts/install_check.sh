@@ -14,8 +14,8 @@ build_dir=$(realpath -m "${BUILD_DIR:-build}")
 bash scripts/setup.sh desktop-file-utils shared-mime-info
 
 [ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build_dir" -j2 --target delvemark lexipak delvemark_companions make-demo-data \
-    installed_editor_check
+# Only the programs, as scripts/run.sh builds them: the installation must not need more.
+cmake --build "$build_dir" -j2 --target delvemark lexipak make-demo-data installed_editor_check
 
 work=$(mktemp -d /tmp/delvemark-install.XXXXXX)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT

@@ -28,14 +28,6 @@ build_dir="$root/build"
 demo_dir="$build_dir/demo"
 data_dir="$demo_dir/data"
 
-# lexipak splits its command line at blanks, exactly as the editor passes it, so the demo paths
-# must not hold any.
-if [[ "$demo_dir" == *" "* ]]; then
-    echo "The repository path holds a blank ($root); lexipak would receive split paths." >&2
-    echo "Move the repository to a path without blanks and run this again." >&2
-    exit 1
-fi
-
 # xvfb and xauth give the editor a display of its own where the machine has none.
 bash scripts/setup.sh xvfb xauth
 
@@ -70,12 +62,14 @@ if [ -f "$config" ]; then
 fi
 printf '%s\r\n%s\r\n%s\r\n' "$data_dir/T64.TR" "${open_directory:-$data_dir}" "${save_directory:-$data_dir}" >"$config"
 
-# The four name lists, as "Update Strings" makes them: each file deleted first (the tool appends
-# to an existing one), then lexipak PACK DIRECTORY/LIST /e BLOCK.
+# The four name lists, as "Update Strings" makes them: lexipak PACK DIRECTORY/LIST.new /e BLOCK
+# into a new file (the tool appends to an existing one), which replaces the old list only once the
+# tool has succeeded.
 for list in "objects.lst 3" "spells.lst 5" "npcnames.lst 6" "owners.lst 0"; do
     read -r file block <<<"$list"
-    rm -f "$demo_dir/$file"
-    "$demo_dir/lexipak" "$data_dir/strings.pak" "$demo_dir/$file" /e "$block" >/dev/null
+    rm -f "$demo_dir/$file.new"
+    "$demo_dir/lexipak" "$data_dir/strings.pak" "$demo_dir/$file.new" /e "$block" >/dev/null
+    mv -f "$demo_dir/$file.new" "$demo_dir/$file"
 done
 
 print_layout() {
@@ -93,8 +87,9 @@ print_inspection_hints() {
     echo "  and $(grep -c '(Unused)' <<<"$levels") empty slots for new levels"
     echo
     echo "Inspect it further without a window:"
-    echo "  $demo_dir/delvemark --levels $data_dir/lev.ark"
-    echo "  $demo_dir/delvemark --render $data_dir/lev.ark 0 $demo_dir/level0.png"
+    echo "  $(printf '%q' "$demo_dir/delvemark") --levels $(printf '%q' "$data_dir/lev.ark")"
+    echo "  $(printf '%q' "$demo_dir/delvemark") --render $(printf '%q' "$data_dir/lev.ark") 0" \
+        "$(printf '%q' "$demo_dir/level0.png")"
 }
 
 start_editor() {

@@ -1,23 +1,24 @@
 #include "name_list_files.h"
 
+#include <algorithm>
+
 namespace dm {
 namespace {
 
-// Only the blank separates words; runs of blanks count as one, so no word is empty.
-std::vector<std::string> splitAtBlanks(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (c != ' ') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
+constexpr std::string_view LineEnd = "\r\n";
+
+// Takes `prefix`, a whole number and the line end from the front of `text`.
+bool takeNumberLine(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    const std::size_t end = text.find(LineEnd);
+    const std::string_view digits = text.substr(0, end);
+    if (end == std::string_view::npos || digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    text.remove_prefix(end + LineEnd.size());
+    return true;
 }
 
 } // namespace
@@ -39,15 +40,25 @@ std::string nameListPath(const std::string& directory, std::string_view fileName
     return directory + (needsSeparator ? "/" : "") + std::string(fileName);
 }
 
-std::string parameterTail(const NameListFile& list) {
-    return std::string(list.FileName) + " /e " + std::to_string(list.BlockNumber);
+std::vector<std::string> updateStringsArguments(const std::string& packPath,
+                                                const std::string& listPath,
+                                                const NameListFile& list) {
+    return {packPath, listPath, "/e", std::to_string(list.BlockNumber)};
 }
 
-std::vector<std::string> updateStringsArguments(const std::string& packPath,
-                                                const std::string& editorDirectory,
-                                                const NameListFile& list) {
-    // The tail starts with the file name, so directory + tail is the list's path and the rest.
-    return splitAtBlanks(packPath + " " + nameListPath(editorDirectory, parameterTail(list)));
+bool isCompleteNameList(std::string_view text, const NameListFile& list) {
+    const std::string block = "Block Nr: " + std::to_string(list.BlockNumber) + "\r\n";
+    if (!text.starts_with(block))
+        return false;
+    text.remove_prefix(block.size());
+    if (!takeNumberLine(text, "ID: ") || !takeNumberLine(text, "Nr of Strings: "))
+        return false;
+    // The strings' lines, each ended by a line end, then the closing line.
+    const std::string closing = std::string(78, '-') + "\r\n";
+    if (!text.ends_with(closing))
+        return false;
+    text.remove_suffix(closing.size());
+    return text.empty() || text.ends_with(LineEnd);
 }
 
 } // namespace dm

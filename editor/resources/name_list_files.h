@@ -14,7 +14,7 @@ struct NameListFile {
     std::string_view FileName;        // in the editor's directory
     int BlockNumber;                  // position in the string pack's directory
     std::size_t SkippedLines;         // lines before the first stored name
-    std::string_view DeletionMessage; // shown when the old file cannot be deleted
+    std::string_view DeletionMessage; // shown when there is no old file to renew
 };
 
 // objects, spells, npcnames, owners: the order in which they are read and regenerated.
@@ -24,13 +24,15 @@ const std::array<NameListFile, 4>& nameListFiles();
 // ends with a separator (or is empty).
 std::string nameListPath(const std::string& directory, std::string_view fileName);
 
-// The end of the tool's parameter string for a list: file name, "/e", block number.
-std::string parameterTail(const NameListFile& list);
-
-// The arguments lexipak receives for one list: the parameter string "PACK DIRECTORY+TAIL" split
-// at blanks the way the tool splits its command line, so a path with a blank arrives in pieces.
+// The arguments lexipak receives to write the list's block into the file at `listPath`: the pack,
+// the file, "/e" and the block number, each one argument whatever blanks they hold.
 std::vector<std::string> updateStringsArguments(const std::string& packPath,
-                                                const std::string& editorDirectory,
+                                                const std::string& listPath,
                                                 const NameListFile& list);
+
+// Whether `text` is a complete list of the list's block as the tool's one-block extraction writes
+// it: the three header lines, with the list's own block number, and the closing line of 78
+// hyphens at its end.
+bool isCompleteNameList(std::string_view text, const NameListFile& list);
 
 } // namespace dm

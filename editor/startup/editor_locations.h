@@ -33,7 +33,7 @@ ProgramPlace runningProgramPlace();
 
 // An installed copy's settings directory, created when missing. A new one also gets the four name
 // lists as empty files, so the editor starts without a missing-file message and Update Strings
-// (which deletes the old list before regenerating it) can fill them. Nothing to do for a copy that
+// (which renews only the lists that exist) can fill them. Nothing to do for a copy that
 // keeps its settings beside the program.
 Status prepareSettingsDirectory(const EditorDirectories& directories);
 

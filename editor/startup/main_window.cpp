@@ -12,11 +12,11 @@
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
 #include "settings_dialog.h"
-#include "ui/detached_launcher.h"
 #include "ui/qt_prompts.h"
 #include "ui/show_in_front.h"
 #include "ui/surface_image.h"
 #include "ui/text_conversion.h"
+#include "ui/waiting_launcher.h"
 #include "ui/whole_number.h"
 #include "update_strings.h"
 #include "view/map_renderer.h"
@@ -106,7 +106,7 @@ template <class Dialog> Dialog* recordingAccepts(HistoryCommands* history, Dialo
 TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     : session_(std::make_unique<EditorSession>()),
       ownPrompts_(ownUnless<Prompts, QtPrompts>(services.prompts, this)),
-      ownLauncher_(ownUnless<ProgramLauncher, DetachedLauncher>(services.launcher)),
+      ownLauncher_(ownUnless<ProgramLauncher, WaitingLauncher>(services.launcher)),
       prompts_(services.prompts ? *services.prompts : *ownPrompts_),
       launcher_(services.launcher ? *services.launcher : *ownLauncher_),
       ownChooser_(services.chooser ? nullptr : std::make_unique<ChooseLevelOnFirstUse>(this)),
@@ -145,10 +145,9 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     EditorSession& session = *session_;
     session.Directories = directories;
     const std::string& companions = directories.companions;
-    session.MapImage =
-        loadStartPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
+    session.MapImage = startPicture(companions + MapPictureFileName, MapImageSide, MapImageSide);
     session.StripImage =
-        loadStartPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
+        startPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
 
@@ -162,6 +161,14 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     recordEdits();
+}
+
+// A start picture that cannot be shown is reported; the start-up goes on with a black surface.
+RgbSurface TForm1::startPicture(const std::string& path, int width, int height) {
+    StartPicture picture = loadStartPicture(path, width, height);
+    if (!picture.problem.ok())
+        prompts_.showMessage(picture.problem.message());
+    return std::move(picture.surface);
 }
 
 TForm2& TForm1::Form2() {

@@ -37,8 +37,8 @@ class TForm8;
 class TForm9;
 class TForm12;
 
-// Who the window asks and what it starts. Each left null is the real one: dialogs, a detached
-// process, the Choose Level dialog. Tests put in scripted stand-ins.
+// Who the window asks and what it starts. Each left null is the real one: dialogs, a process the
+// window waits for, the Choose Level dialog. Tests put in scripted stand-ins.
 struct ShellServices {
     Prompts* prompts = nullptr;
     ProgramLauncher* launcher = nullptr;
@@ -111,6 +111,7 @@ class TForm1 : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override; // FormResize
 
   private:
+    RgbSurface startPicture(const std::string& path, int width, int height);
     void createMenus();
     void createViewCheckBoxes();
     void createObjectPanel();

@@ -1,8 +1,10 @@
 #include "start_archive.h"
 
 #include "common/whole_number_text.h"
+#include "toolkit_options.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace dm {
 namespace {
@@ -61,18 +63,35 @@ class NamedLevelChooser : public LevelChooser {
 
 } // namespace
 
-StartArguments parseStartArguments(const std::vector<std::string>& args) {
-    if (args.empty())
+StartArguments parseStartArguments(std::span<const std::string> args) {
+    std::vector<std::string> operands;
+    for (std::size_t i = 0; i < args.size();) {
+        if (const std::size_t taken = toolkitOptionWords(args.subspan(i)); taken > 0) {
+            i += taken;
+            continue;
+        }
+        const std::string& word = args[i++];
+        if (word.size() > 1 && word.starts_with('-'))
+            return {.archive = std::nullopt, .usageError = true, .unknownOption = word};
+        operands.push_back(word);
+    }
+    if (operands.empty())
         return {};
-    if (args.size() > 2 || args[0].starts_with("--"))
-        return {.archive = std::nullopt, .usageError = true};
+    if (operands.size() > 2)
+        return {.archive = std::nullopt, .usageError = true, .unknownOption = {}};
     std::error_code unknownDirectory;
-    const std::filesystem::path absolute = std::filesystem::absolute(args[0], unknownDirectory);
-    StartArchive start{unknownDirectory ? args[0] : absolute.lexically_normal().string(),
+    const std::filesystem::path absolute = std::filesystem::absolute(operands[0], unknownDirectory);
+    StartArchive start{unknownDirectory ? operands[0] : absolute.lexically_normal().string(),
                        std::nullopt};
-    if (args.size() == 2)
-        start.level = args[1];
-    return {.archive = start, .usageError = false};
+    if (operands.size() == 2)
+        start.level = operands[1];
+    return {.archive = start, .usageError = false, .unknownOption = {}};
+}
+
+void printStartUsageError(std::ostream& err, const StartArguments& start) {
+    if (!start.unknownOption.empty())
+        err << "Unknown option: " << start.unknownOption << " (see delvemark --help)\n";
+    err << "Usage: " << kWindowForm << '\n';
 }
 
 WorkflowResult openStartArchive(CurrentLevel& current, Prompts& prompts, LevelChooser& chooser,

@@ -9,8 +9,9 @@
 #include "level/level_workflows.h"
 
 #include <optional>
+#include <ostream>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace dm {
 
@@ -26,11 +27,16 @@ struct StartArchive {
 struct StartArguments {
     std::optional<StartArchive> archive; // none: the window starts with no archive
     bool usageError = false;
+    std::string unknownOption; // the first option that is neither a command nor the toolkit's
 };
 
-// Reads the arguments that are left after the toolkit took its own: none, an archive, or an
-// archive and a level. More arguments, or an option that is no command, are a usage error.
-StartArguments parseStartArguments(const std::vector<std::string>& args);
+// Reads the program's arguments before the toolkit starts, passing over the toolkit's own options:
+// none, an archive, or an archive and a level. More arguments, or any other word that starts with
+// "-", are a usage error.
+StartArguments parseStartArguments(std::span<const std::string> args);
+
+// The usage error on standard error: the unknown option, if there is one, and the usage line.
+void printStartUsageError(std::ostream& err, const StartArguments& start);
 
 // Opens the archive as Load File does. A level that is not a whole number, or that the archive has
 // no slot for, is reported and nothing is opened, as after a Cancel.

@@ -8,10 +8,20 @@
 #include <QApplication>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace dm {
 
 int startEditor(int argc, char** argv, const EditorDirectories& directories) {
+    // Checked before the window system is asked for anything, so a wrong argument is told the same
+    // way with or without a display.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const StartArguments start = parseStartArguments(arguments);
+    if (start.usageError) {
+        printStartUsageError(std::cerr, start);
+        return kHeadlessUsageError;
+    }
     // The application object never lays out text: the font configuration is read meanwhile, and
     // is complete before anything can show text (Qt's font database also takes it down again when
     // the application object ends).
@@ -19,12 +29,6 @@ int startEditor(int argc, char** argv, const EditorDirectories& directories) {
     QApplication application(argc, argv);
     fontWarmUp.wait();
     QApplication::setApplicationName(QStringLiteral("Delvemark"));
-    // QApplication has taken its own options out of argv.
-    const StartArguments start = parseStartArguments({argv + 1, argv + argc});
-    if (start.usageError) {
-        std::cerr << "Usage: " << kWindowForm << '\n';
-        return kHeadlessUsageError;
-    }
     TForm1 mainWindow(directories);
     mainWindow.show();
     if (start.archive)

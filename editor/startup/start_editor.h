@@ -5,9 +5,10 @@
 
 namespace dm {
 
-// Runs until the main window is closed; returns the event loop's exit status. The arguments the
-// toolkit leaves may name an archive and a level to open at start ("delvemark ARCHIVE [LEVEL]");
-// other arguments print the usage and end with the usage error status.
+// Runs until the main window is closed; returns the event loop's exit status. Besides the
+// toolkit's own options, the arguments may name an archive and a level to open at start
+// ("delvemark ARCHIVE [LEVEL]"); other arguments print the usage, naming an unknown option, and end
+// with the usage error status before the window system starts.
 int startEditor(int argc, char** argv, const EditorDirectories& directories);
 
 } // namespace dm

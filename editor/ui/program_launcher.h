@@ -1,19 +1,25 @@
 #pragma once
-// Starting another program without waiting for it. The window uses a detached process
-// (detached_launcher.h); tests record the calls instead.
+// Running another program and waiting for it to end. The window waits without freezing
+// (waiting_launcher.h); tests answer the calls themselves.
 
 #include <string>
 #include <vector>
 
 namespace dm {
 
+struct ProgramOutcome {
+    enum class Ending { NotStarted, Exited, Crashed, TimedOut };
+    Ending ending = Ending::NotStarted;
+    int exitStatus = -1; // when it exited
+    std::string output;  // what it wrote on its standard output and error, interleaved
+};
+
 class ProgramLauncher {
   public:
     virtual ~ProgramLauncher() = default;
 
-    // Starts `program` with exactly these arguments, no shell in between, its output discarded.
-    // True when the program was started.
-    virtual bool startDetached(const std::string& program,
+    // Runs `program` with exactly these arguments, no shell in between, and waits for it to end.
+    virtual ProgramOutcome run(const std::string& program,
                                const std::vector<std::string>& arguments) = 0;
 };
 

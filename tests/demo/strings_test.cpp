@@ -117,11 +117,10 @@ TEST(DemoStrings, NameListsMadeAsUpdateStringsMakesThemHoldTheExpectedNames) {
     for (const dm::NameListFile& list : dm::nameListFiles()) {
         const auto listPath = dm::nameListPath(directory.string() + "/", list.FileName);
         std::filesystem::remove(listPath);
-        ASSERT_EQ(
-            dm::fixtures::runProgram(
-                LEXIPAK, dm::updateStringsArguments(pack.string(), directory.string() + "/", list))
-                .status,
-            0);
+        ASSERT_EQ(dm::fixtures::runProgram(
+                      LEXIPAK, dm::updateStringsArguments(pack.string(), listPath, list))
+                      .status,
+                  0);
     }
     auto lists = std::make_unique<dm::NameLists>();
     ASSERT_EQ(dm::loadNameLists(directory.string(), *lists), std::vector<std::string>{});

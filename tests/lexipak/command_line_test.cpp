@@ -33,24 +33,6 @@ TEST(NumericValue, ShowsSignedAndRoundsIntoWholeNumbers) {
     EXPECT_EQ(wholeNumber(HUGE_VAL), std::int64_t{1} << 53);
 }
 
-TEST(SplitWords, JoinsTheArgumentsAndSplitsAtBlanksOnly) {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::vector<std::string> words;
-    };
-    const Case cases[] = {
-        {{"strings.pak", "out.txt", "/e", "3"}, {"strings.pak", "out.txt", "/e", "3"}},
-        {{"my strings.pak", "out.txt", "/E"}, {"my", "strings.pak", "out.txt", "/E"}},
-        {{"  a  ", "", "b\tc"}, {"a", "b\tc"}},
-        {{}, {}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(splitWords(c.arguments), c.words);
-
-    const std::vector<std::string> many(40, "w");
-    EXPECT_EQ(splitWords(many).size(), maxWords);
-}
-
 TEST(CommandFromWord, ComparesInUpperCase) {
     const std::pair<const char*, std::optional<Command>> cases[] = {
         {"/E", Command::extract}, {"/e", Command::extract},     {"/p", Command::pack},

@@ -1,3 +1,4 @@
+#include "fixtures/level/write_failure.h"
 #include "lexipak/huffman.h"
 #include "lexipak/lexipak.h"
 #include "lexipak/pack_builder.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -342,9 +344,12 @@ TEST_F(Commands, WritesThePackThroughALinkAndKeepsItsPermissions) {
 }
 
 TEST_F(Commands, LeavesAReadOnlyPackAlone) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write read-only files";
     ASSERT_EQ(::chmod(packPath().c_str(), 0444), 0);
+    const dm::fixtures::FileModesEnforced readOnlyForEveryone;
+    if (const int writable = ::open(packPath().c_str(), O_WRONLY); writable >= 0) {
+        ::close(writable);
+        FAIL() << "the pack must be read-only for this test";
+    }
     EXPECT_EQ(run("/E"), exitSuccess);
     writeFile(textPath(), textWithSections(section(0, 1, {"x|"}), 1));
     EXPECT_EQ(run("/P"), exitFailure);

@@ -19,7 +19,7 @@ ProgramRun runTool(const std::vector<std::string>& arguments) {
     return dm::fixtures::runProgram(LEXIPAK_EXECUTABLE, arguments);
 }
 
-TEST(LexipakProcess, PrintsTheUsageTextWithFewerThanThreeWords) {
+TEST(LexipakProcess, PrintsTheUsageTextWithFewerThanThreeArguments) {
     const std::string usage = "\nLexipak V1.22\n\n"
                               "LEXIPAK pakfile txtfile [/E] [/P] [/R] [/L] [/A] [block nr]\n\n"
                               " /E  Extract\n"
@@ -27,7 +27,7 @@ TEST(LexipakProcess, PrintsTheUsageTextWithFewerThanThreeWords) {
                               " /R  Replace Last Block(s)\n"
                               " /L  Extract Last Block(s)  (block nr: specifies first block)\n"
                               " /A  Add a Block\n\n";
-    for (const auto& arguments : {std::vector<std::string>{}, {"a.pak", "  ", "b.txt"}}) {
+    for (const auto& arguments : {std::vector<std::string>{}, {"a.pak", "b c.txt"}}) {
         const ProgramRun run = runTool(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, usage);
@@ -47,12 +47,39 @@ TEST(LexipakProcess, AnswersHelpAndVersion) {
     EXPECT_EQ(run.out, "Lexipak V1.22\n");
 }
 
-TEST(LexipakProcess, APathWithABlankShiftsTheCommand) {
+TEST(LexipakProcess, TakesEachArgumentAsGivenSoPathsMayHoldBlanks) {
+    const auto games = testing::freshDirectory() / "My Games" / "data  dir";
+    std::filesystem::create_directories(games);
+    const std::string pack = (games / "strings.pak").string();
+    const std::string text = (games / " all strings.txt").string();
+    writeFile(pack, lexipak::buildStringPack({{"a sword"}, {"a troll", "an orc"}}));
+
+    ProgramRun run = runTool({pack, text, "/E"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "..Ok..\n");
+    std::string edited = readText(text);
+    EXPECT_TRUE(edited.starts_with("Strings extracted from: " + pack + "\r\n")) << edited;
+    edited.replace(edited.find("an orc|"), 7, "an owl|");
+    writeFile(text, edited);
+    run = runTool({pack, text, "/P"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "Nr of Blocks: 2\n.. ---- Done! ----\n");
+
+    const std::string list = (games / "name list.lst").string();
+    run = runTool({pack, list, "/e", "1"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(readText(list), "Block Nr: 1\r\nID: 2\r\nNr of Strings: 2\r\n0:  a troll|\r\n"
+                              "1:  an owl|\r\n" +
+                                  std::string(78, '-') + "\r\n");
+}
+
+TEST(LexipakProcess, AnEmptyArgumentIsAWordOfItsOwn) {
     const auto dir = testing::freshDirectory();
-    const ProgramRun run = runTool({(dir / "my strings.pak").string(), "out.txt", "/E"});
+    const std::string pack = (dir / "strings.pak").string();
+    writeFile(pack, lexipak::buildStringPack({{"one"}}));
+    const ProgramRun run = runTool({pack, "", "/e", "0"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Error: Unknown Command: out.txt\n");
-    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    EXPECT_EQ(run.out, " Error: Cannot write \"\": No such file or directory\n");
 }
 
 TEST(LexipakProcess, ExtractsEditsAndPacksAsAUserWould) {

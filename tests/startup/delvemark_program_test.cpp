@@ -47,14 +47,25 @@ TEST(DelvemarkProgram, AnswersHelpAndVersionOnStandardOutputWithoutADisplay) {
     EXPECT_EQ(run.out, "delvemark 0.87 BETA\n");
 }
 
-TEST(DelvemarkProgram, ArgumentsTheWindowCannotTakePrintTheUsage) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"a.ark", "1", "2"}, {"--no-such-command"}}) {
-        const auto run = dm::fixtures::runProgram(DELVEMARK_PROGRAM, arguments,
-                                                  {{}, {"QT_QPA_PLATFORM=offscreen"}});
-        EXPECT_EQ(run.status, 2) << arguments.front();
-        EXPECT_NE(run.err.find("Usage: delvemark [ARCHIVE [LEVEL]]\n"), std::string::npos)
-            << run.err;
+TEST(DelvemarkProgram, ArgumentsTheWindowCannotTakeEndWithTheUsageWithOrWithoutADisplay) {
+    const std::string usage = "Usage: delvemark [ARCHIVE [LEVEL]]\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"a.ark", "1", "2"}, usage},
+        {{"--bogus"}, "Unknown option: --bogus (see delvemark --help)\n" + usage},
+        {{"-platform", "offscreen", "a.ark", "-x"},
+         "Unknown option: -x (see delvemark --help)\n" + usage},
+    };
+    const dm::fixtures::ProgramEnvironment environments[] = {
+        {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}},
+        {{}, {"QT_QPA_PLATFORM=offscreen"}},
+    };
+    for (const auto& environment : environments) {
+        for (const auto& [arguments, err] : cases) {
+            const auto run = dm::fixtures::runProgram(DELVEMARK_PROGRAM, arguments, environment);
+            EXPECT_EQ(run.status, 2) << arguments.back();
+            EXPECT_EQ(run.err, err);
+            EXPECT_EQ(run.out, "");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/little_endian.h"
 #include "fixtures/level/test_directory.h"
 #include "level/level_block.h"
+#include "pictures/bmp_file.h"
 
 namespace dm::test {
 namespace {
@@ -105,6 +106,11 @@ Installation makeInstallation(const std::string& name, int textureCount, int doo
     for (std::size_t i = 0; i < objectArea.size(); ++i)
         objectArea[i] = static_cast<std::uint8_t>(i + 1);
     fixtures::writeFileBytes(installation.program("lvstuff.dat"), objectArea);
+    // Start pictures of one black pixel: the surfaces are black as without them, and no file is
+    // missing.
+    for (const char* picture : {"wall1f3.bmp", "wall1h4.bmp"})
+        fixtures::writeFileBytes(installation.program(picture),
+                                 demo::encodeBmp24(demo::RgbField(1, 1)));
 
     writePalette(installation.data("pals.dat"), 0);
     writeTextures(installation.data("T64.TR"), textureCount);

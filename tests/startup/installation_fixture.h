@@ -1,7 +1,8 @@
 #pragma once
 // Test data: an editor installation in a scratch directory. The program directory holds the four
-// name lists, delvemark.cfg and lvstuff.dat; the data directory the palette, the textures and the
-// door bitmaps. Every file is generated here; tests then remove or damage what they need to.
+// name lists, delvemark.cfg, lvstuff.dat and the start pictures; the data directory the palette,
+// the textures and the door bitmaps. Every file is generated here; tests then remove or damage
+// what they need to.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +25,8 @@ struct Installation {
 std::string objectName(int i);
 std::string ownerName(int i);
 
-// A complete installation: 20 object, spell and creature names, the 28 owners, delvemark.cfg
+// A complete installation: black start pictures, 20 object, spell and creature names, the 28
+// owners, delvemark.cfg
 // pointing at the data directory's T64.TR with "/levels/open" and "/levels/save" as the dialogs'
 // directories, a template of bytes 1, 2, 3, …, a palette whose byte i is i mod 64, `textureCount`
 // textures whose pixels are their index, and `doorCount` doors whose pixels are 100 + their index.

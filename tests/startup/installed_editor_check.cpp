@@ -18,9 +18,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -39,16 +37,6 @@ bool listsComplete(const std::string& directory) {
         const std::string text = dm::test::readText(directory + file);
         if (!text.ends_with(closing))
             return false;
-    }
-    return true;
-}
-
-bool listsCompleteWithin(const std::string& directory, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!listsComplete(directory)) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
 }
@@ -77,8 +65,10 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
                   (std::vector<std::string>{"Cannot read \"" + configuration +
                                                 "\": No such file or directory",
                                             "No T64.TR file selected!"}));
-        const dm::RgbSurface startPicture = dm::loadStartPicture(
-            directories.companions + dm::MapPictureFileName, dm::MapImageSide, dm::MapImageSide);
+        const dm::RgbSurface startPicture =
+            dm::loadStartPicture(directories.companions + dm::MapPictureFileName, dm::MapImageSide,
+                                 dm::MapImageSide)
+                .surface;
         EXPECT_EQ(window.session().MapImage.words().size(), startPicture.words().size());
         EXPECT_TRUE(std::equal(startPicture.words().begin(), startPicture.words().end(),
                                window.session().MapImage.words().begin()));
@@ -93,13 +83,14 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
         EXPECT_GT(window.session().Textures.TextureCount, 0);
 
         const std::size_t shownBefore = firstPrompts.messages().size();
-        window.UpdateStrings1Click(); // the installed lexipak, once per list
+        window.UpdateStrings1Click(); // the installed lexipak, once per list, waited for
         EXPECT_EQ(firstPrompts.messages().size(), shownBefore + 1);
         EXPECT_EQ(firstPrompts.messages().back(),
+                  "4 of 4 name lists renewed.\n"
                   "Delvemark must be restarted for changes to take effect!");
         window.Exit1Click();
     }
-    ASSERT_TRUE(listsCompleteWithin(directories.settings, std::chrono::seconds(60)));
+    ASSERT_TRUE(listsComplete(directories.settings)); // complete once Update Strings returned
 
     dm::ScriptedPrompts nextPrompts;
     dm::TForm1 restarted(directories, {&nextPrompts, nullptr, &chooser});

@@ -105,12 +105,18 @@ TEST(MainWindow, PaintShowsThePictureStripOnlyInTheTexturesAndDoorsModes) {
 
 TEST(MainWindow, MissingFilesAreReportedInOrderAndTheWindowStillOpens) {
     const Installation installation = dm::test::makeInstallation("window_missing");
+    std::filesystem::remove(installation.program("wall1f3.bmp"));
+    dm::test::writeText(installation.program("wall1h4.bmp"), "BM, but no picture");
     std::filesystem::remove(installation.program("owners.lst"));
     std::filesystem::remove(installation.program("delvemark.cfg"));
-    Shell shell(installation); // no start pictures either
+    Shell shell(installation);
 
     EXPECT_EQ(shell.prompts.messages(),
               (std::vector<std::string>{
+                  "Cannot read \"" + installation.program("wall1f3.bmp").string() +
+                      "\": No such file or directory",
+                  "Cannot read \"" + installation.program("wall1h4.bmp").string() +
+                      "\": not a picture the editor can read",
                   "Cannot read \"" + installation.program("owners.lst").string() +
                       "\": No such file or directory",
                   "Cannot read \"" + installation.program("delvemark.cfg").string() +
@@ -193,9 +199,10 @@ TEST(MainWindow, UpdateStringsUsesThePackNextToTheTextures) {
     EXPECT_EQ(shell.launcher.starts[3].program, installation.programPath() + "lexipak");
     EXPECT_EQ(shell.launcher.starts[3].arguments,
               (std::vector<std::string>{installation.data("strings.pak").string(),
-                                        installation.programPath() + "owners.lst", "/e", "0"}));
+                                        installation.programPath() + "owners.lst.new", "/e", "0"}));
     EXPECT_EQ(shell.prompts.messages(),
-              std::vector<std::string>{"Delvemark must be restarted for changes to take effect!"});
+              std::vector<std::string>{"4 of 4 name lists renewed.\n"
+                                       "Delvemark must be restarted for changes to take effect!"});
 }
 
 TEST(MainWindow, UpdateStringsWithoutTexturePathChangesNothing) {

@@ -1,7 +1,13 @@
 #pragma once
-// Test stand-in for starting programs: records each start and answers with a set result.
+// Test stand-in for running programs: records each run and answers it with a set response. By
+// default it does what lexipak does for a name list: it appends the list of the block it is asked
+// for, two names "Renewed 0" and "Renewed 1", to the file, and ends with status 0.
 
+#include "installation_fixture.h"
 #include "ui/program_launcher.h"
+
+#include <fstream>
+#include <functional>
 
 namespace dm::test {
 
@@ -11,19 +17,32 @@ class RecordingLauncher : public ProgramLauncher {
         std::string program;
         std::vector<std::string> arguments;
     };
+    using Response = std::function<ProgramOutcome(const Start&)>;
 
-    explicit RecordingLauncher(bool succeeds = true) : succeeds_(succeeds) {}
+    static ProgramOutcome writesTheList(const Start& start) {
+        std::ofstream(start.arguments.at(1), std::ios::binary | std::ios::app)
+            << renewedList(std::stoi(start.arguments.at(3)));
+        return {ProgramOutcome::Ending::Exited, 0, {}};
+    }
+    static ProgramOutcome cannotStart(const Start&) { return {}; }
 
-    bool startDetached(const std::string& program,
+    // The list the default response writes for the block.
+    static std::string renewedList(int block) {
+        return nameListText(block, {"Renewed 0", "Renewed 1"});
+    }
+
+    explicit RecordingLauncher(Response respond = writesTheList) : respond_(std::move(respond)) {}
+
+    ProgramOutcome run(const std::string& program,
                        const std::vector<std::string>& arguments) override {
         starts.push_back({program, arguments});
-        return succeeds_;
+        return respond_(starts.back());
     }
 
     std::vector<Start> starts;
 
   private:
-    bool succeeds_;
+    Response respond_;
 };
 
 } // namespace dm::test

@@ -1,5 +1,6 @@
-// Update Strings end to end: the real lexipak regenerates the four lists from a string pack, and
-// the next start of the editor reads them back.
+// Update Strings end to end: the real lexipak regenerates the four lists from a string pack into a
+// program directory whose path holds blanks, and the next start of the editor reads them back; a
+// list the tool cannot make keeps its old names.
 
 #include "common/scripted_prompts.h"
 #include "fixtures/level/scripted_level_chooser.h"
@@ -11,9 +12,6 @@
 
 #include <QComboBox>
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -41,46 +39,32 @@ std::vector<std::vector<std::string>> gameStrings() {
     return blocks;
 }
 
-bool listIsComplete(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path))
-        return false;
-    const std::string text = dm::test::readText(path);
-    const std::string closing = std::string(78, '-') + "\r\n";
-    return text.size() >= closing.size() &&
-           text.compare(text.size() - closing.size(), closing.size(), closing) == 0;
-}
+const std::string Restart = "Delvemark must be restarted for changes to take effect!";
 
-bool listsCompleteWithin(const dm::test::Installation& installation, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        bool complete = true;
-        for (const char* file : {"objects.lst", "spells.lst", "npcnames.lst", "owners.lst"})
-            complete = complete && listIsComplete(installation.program(file));
-        if (complete)
-            return true;
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+// An installation under a directory with a blank, the string pack in its data directory and the
+// real lexipak beside the editor.
+dm::test::Installation installationWithPack(const std::string& name,
+                                            const std::vector<std::vector<std::string>>& blocks) {
+    const dm::test::Installation installation = dm::test::makeInstallation(name);
+    dm::fixtures::writeFileBytes(installation.data("strings.pak"),
+                                 lexipak::buildStringPack(blocks));
+    std::filesystem::create_symlink(LEXIPAK_PATH, installation.program("lexipak"));
+    return installation;
 }
 
 TEST(UpdateStringsEndToEnd, ListsAreRegeneratedByLexipakAndReadAtTheNextStart) {
     dm::test::qtApplication();
-    const dm::test::Installation installation = dm::test::makeInstallation("update_e2e");
-    dm::fixtures::writeFileBytes(installation.data("strings.pak"),
-                                 lexipak::buildStringPack(gameStrings()));
-    std::filesystem::create_symlink(LEXIPAK_PATH, installation.program("lexipak"));
+    const dm::test::Installation installation = installationWithPack("My Games e2e", gameStrings());
 
     dm::ScriptedPrompts prompts;
     dm::fixtures::ScriptedLevelChooser chooser;
     {
-        // The real launcher: a detached lexipak per list.
+        // The real launcher: lexipak once per list, waited for.
         dm::TForm1 window(installation.programPath(), {&prompts, nullptr, &chooser});
         window.UpdateStrings1Click();
     }
     EXPECT_EQ(prompts.messages(),
-              std::vector<std::string>{"Delvemark must be restarted for changes to take effect!"});
-    ASSERT_TRUE(listsCompleteWithin(installation, std::chrono::seconds(60)));
+              std::vector<std::string>{"4 of 4 name lists renewed.\n" + Restart});
 
     dm::ScriptedPrompts nextPrompts;
     dm::TForm1 restarted(installation.programPath(), {&nextPrompts, nullptr, &chooser});
@@ -96,6 +80,37 @@ TEST(UpdateStringsEndToEnd, ListsAreRegeneratedByLexipakAndReadAtTheNextStart) {
     EXPECT_EQ(lists.OwnerNames[0], "Clan 0");
     EXPECT_EQ(lists.OwnerNames[27], "Clan 27");
     EXPECT_EQ(restarted.ComboBox2().itemText(28), "Clan 27");
+}
+
+TEST(UpdateStringsEndToEnd, ListsTheToolCannotMakeKeepTheirOldNames) {
+    dm::test::qtApplication();
+    std::vector<std::vector<std::string>> blocks = gameStrings();
+    blocks.resize(5); // no blocks 5 and 6: no spells, no creatures
+    const dm::test::Installation installation = installationWithPack("My Games short", blocks);
+    const std::string oldSpells = dm::test::readText(installation.program("spells.lst"));
+
+    dm::ScriptedPrompts prompts;
+    dm::fixtures::ScriptedLevelChooser chooser;
+    {
+        dm::TForm1 window(installation.programPath(), {&prompts, nullptr, &chooser});
+        window.UpdateStrings1Click();
+    }
+    const std::string notExist = "; the old list is kept.\nError: Block not Exist!";
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<std::string>{"Could not renew spells.lst" + notExist,
+                                        "Could not renew npcnames.lst" + notExist,
+                                        "2 of 4 name lists renewed.\n" + Restart}));
+    EXPECT_EQ(dm::test::readText(installation.program("spells.lst")), oldSpells);
+    EXPECT_FALSE(std::filesystem::exists(installation.program("spells.lst.new")));
+
+    dm::ScriptedPrompts nextPrompts;
+    dm::TForm1 restarted(installation.programPath(), {&nextPrompts, nullptr, &chooser});
+    EXPECT_TRUE(nextPrompts.shown().empty());
+    const dm::NameLists& lists = restarted.session().Names;
+    EXPECT_EQ(lists.ObjectNames[0], "Relic 0");
+    EXPECT_EQ(lists.SpellNames[0], "Spell 0");
+    EXPECT_EQ(lists.NpcNames[0], "Creature 0");
+    EXPECT_EQ(lists.OwnerNames[27], "Clan 27");
 }
 
 } // namespace

@@ -7,71 +7,106 @@
 
 namespace {
 
+using dm::ProgramOutcome;
+using dm::test::RecordingLauncher;
 using Kind = dm::ScriptedPrompts::Shown::Kind;
 
-const std::vector<std::string> ListFiles = {"objects.lst", "spells.lst", "npcnames.lst",
-                                            "owners.lst"};
+const std::vector<std::pair<std::string, int>> Lists = {
+    {"objects.lst", 3}, {"spells.lst", 5}, {"npcnames.lst", 6}, {"owners.lst", 0}};
 
-TEST(UpdateStrings, DeletesEachListAndStartsTheToolForIt) {
+const std::string Restart = "Delvemark must be restarted for changes to take effect!";
+
+std::vector<std::string> listTexts(const dm::test::Installation& installation) {
+    std::vector<std::string> texts;
+    for (const auto& [file, block] : Lists)
+        texts.push_back(std::filesystem::exists(installation.program(file))
+                            ? dm::test::readText(installation.program(file))
+                            : "(missing)");
+    return texts;
+}
+
+bool anyNewFileLeft(const dm::test::Installation& installation) {
+    for (const auto& [file, block] : Lists)
+        if (std::filesystem::exists(installation.program(file + ".new")))
+            return true;
+    return false;
+}
+
+TEST(UpdateStrings, RenewsEachListThroughANewFileBesideIt) {
     const auto installation = dm::test::makeInstallation("update_all");
     const std::string directory = installation.programPath();
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
+    RecordingLauncher launcher;
     dm::updateStrings("/games/data/strings.pak", directory, prompts, launcher);
 
-    for (const std::string& file : ListFiles)
-        EXPECT_FALSE(std::filesystem::exists(installation.program(file))) << file;
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"objects.lst", "3"}, {"spells.lst", "5"}, {"npcnames.lst", "6"}, {"owners.lst", "0"}};
     ASSERT_EQ(launcher.starts.size(), 4u);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
+    for (std::size_t i = 0; i < Lists.size(); ++i) {
+        const auto& [file, block] = Lists[i];
         EXPECT_EQ(launcher.starts[i].program, directory + "lexipak");
-        EXPECT_EQ(
-            launcher.starts[i].arguments,
-            (std::vector<std::string>{"/games/data/strings.pak", directory + expected[i].first,
-                                      "/e", expected[i].second}));
+        EXPECT_EQ(launcher.starts[i].arguments,
+                  (std::vector<std::string>{"/games/data/strings.pak", directory + file + ".new",
+                                            "/e", std::to_string(block)}));
+        EXPECT_EQ(dm::test::readText(installation.program(file)),
+                  RecordingLauncher::renewedList(block));
     }
+    EXPECT_FALSE(anyNewFileLeft(installation));
     EXPECT_EQ(prompts.messages(),
-              std::vector<std::string>{"Delvemark must be restarted for changes to take effect!"});
+              std::vector<std::string>{"4 of 4 name lists renewed.\n" + Restart});
 }
 
-TEST(UpdateStrings, AnInstalledCopyRegeneratesTheListsWhereItReadsThem) {
+TEST(UpdateStrings, AnInstalledCopyRenewsTheListsWhereItReadsThem) {
     const auto installation = dm::test::makeInstallation("update_installed");
     const std::string settings = installation.programPath();
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
+    RecordingLauncher launcher;
     dm::updateStrings("/p/strings.pak", {"/opt/dm/bin/", "/opt/dm/share/delvemark/", settings},
                       prompts, launcher);
 
     ASSERT_EQ(launcher.starts.size(), 4u);
     EXPECT_EQ(launcher.starts[0].program, "/opt/dm/bin/lexipak");
-    EXPECT_EQ(launcher.starts[0].arguments[1], settings + "objects.lst");
-    EXPECT_FALSE(std::filesystem::exists(installation.program("objects.lst")));
+    EXPECT_EQ(launcher.starts[0].arguments[1], settings + "objects.lst.new");
+    EXPECT_EQ(dm::test::readText(installation.program("objects.lst")),
+              RecordingLauncher::renewedList(3));
 }
 
-TEST(UpdateStrings, ListsThatCannotBeDeletedAreReportedAndSkipped) {
+TEST(UpdateStrings, PathsWithBlanksReachTheToolWhole) {
+    const auto installation = dm::test::makeInstallation("update with  blanks");
+    dm::ScriptedPrompts prompts;
+    RecordingLauncher launcher;
+    dm::updateStrings("/my  games/strings.pak", installation.programPath(), prompts, launcher);
+    ASSERT_EQ(launcher.starts.size(), 4u);
+    EXPECT_EQ(
+        launcher.starts[0].arguments,
+        (std::vector<std::string>{"/my  games/strings.pak",
+                                  installation.programPath() + "objects.lst.new", "/e", "3"}));
+    EXPECT_EQ(dm::test::readText(installation.program("objects.lst")),
+              RecordingLauncher::renewedList(3));
+}
+
+TEST(UpdateStrings, ListsThatDoNotExistAreReportedAndSkipped) {
     const auto installation = dm::test::makeInstallation("update_some");
     std::filesystem::remove(installation.program("spells.lst"));
     std::filesystem::remove(installation.program("npcnames.lst"));
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
+    RecordingLauncher launcher;
     dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
 
     EXPECT_EQ(
         prompts.messages(),
         (std::vector<std::string>{"Error Deleting: Spells.lst!", "Error Deleting: Npcnames.lst!",
-                                  "Delvemark must be restarted for changes to take effect!"}));
+                                  "2 of 4 name lists renewed.\n" + Restart}));
     ASSERT_EQ(launcher.starts.size(), 2u);
-    EXPECT_EQ(launcher.starts[0].arguments[1], installation.programPath() + "objects.lst");
-    EXPECT_EQ(launcher.starts[1].arguments[1], installation.programPath() + "owners.lst");
+    EXPECT_EQ(launcher.starts[0].arguments[1], installation.programPath() + "objects.lst.new");
+    EXPECT_EQ(launcher.starts[1].arguments[1], installation.programPath() + "owners.lst.new");
+    EXPECT_FALSE(std::filesystem::exists(installation.program("spells.lst")));
 }
 
 TEST(UpdateStrings, WithoutListFilesNothingIsGenerated) {
     const auto installation = dm::test::makeInstallation("update_none");
-    for (const std::string& file : ListFiles)
+    for (const auto& [file, block] : Lists)
         std::filesystem::remove(installation.program(file));
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
+    RecordingLauncher launcher;
     dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
 
     EXPECT_EQ(prompts.messages(), (std::vector<std::string>{
@@ -83,45 +118,101 @@ TEST(UpdateStrings, WithoutListFilesNothingIsGenerated) {
 
 TEST(UpdateStrings, EmptyPackPathChangesNothing) {
     const auto installation = dm::test::makeInstallation("update_no_pack");
+    const std::vector<std::string> before = listTexts(installation);
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
+    RecordingLauncher launcher;
     dm::updateStrings("", installation.programPath(), prompts, launcher);
 
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"No T64.TR File Selected!"});
     EXPECT_TRUE(launcher.starts.empty());
-    for (const std::string& file : ListFiles)
-        EXPECT_TRUE(std::filesystem::exists(installation.program(file))) << file;
+    EXPECT_EQ(listTexts(installation), before);
 }
 
-TEST(UpdateStrings, ToolThatCannotStartIsReportedInTheErrorBoxPerList) {
+TEST(UpdateStrings, AToolThatCannotStartIsReportedPerListAndEveryListIsKept) {
     const auto installation = dm::test::makeInstallation("update_no_tool");
     std::filesystem::remove(installation.program("owners.lst"));
+    const std::vector<std::string> before = listTexts(installation);
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher(false);
+    RecordingLauncher launcher(RecordingLauncher::cannotStart);
     dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
 
     std::vector<std::pair<Kind, std::string>> shown;
     for (const auto& item : prompts.shown())
         shown.emplace_back(item.kind, item.text);
     const std::string failed = "Couldn't execute the application";
-    EXPECT_EQ(shown,
-              (std::vector<std::pair<Kind, std::string>>{
-                  {Kind::Error, failed},
-                  {Kind::Error, failed},
-                  {Kind::Error, failed},
-                  {Kind::Message, "Error Deleting: Owners.lst!"},
-                  {Kind::Message, "Delvemark must be restarted for changes to take effect!"}}));
+    EXPECT_EQ(shown, (std::vector<std::pair<Kind, std::string>>{
+                         {Kind::Error, failed},
+                         {Kind::Error, failed},
+                         {Kind::Error, failed},
+                         {Kind::Message, "Error Deleting: Owners.lst!"},
+                         {Kind::Message, "No changes made!"}}));
+    EXPECT_EQ(listTexts(installation), before);
 }
 
-TEST(UpdateStrings, BlanksInPathsSplitTheArgumentsAsTheToolWould) {
-    const auto installation = dm::test::makeInstallation("update_blanks");
+// Every way a run can fail for the spells list: the old list stays, the new file goes, and the
+// message names the list and the reason; the other lists are renewed.
+TEST(UpdateStrings, AFailedRunKeepsTheOldListAndSaysWhy) {
+    using Ending = ProgramOutcome::Ending;
+    struct Case {
+        std::string written; // what the run leaves in the new file
+        ProgramOutcome outcome;
+        std::string reason;
+    };
+    const std::string partial = RecordingLauncher::renewedList(5);
+    const Case cases[] = {
+        {"", {Ending::Exited, 1, "\r\n Error: Block not Exist!\r\n"}, "Error: Block not Exist!"},
+        {partial,
+         {Ending::Exited, 1,
+          ". Error: Only 1 of the 2 Strings of Block 5 could be "
+          "decoded!\n"},
+         ". Error: Only 1 of the 2 Strings of Block 5 could be decoded!"},
+        {"", {Ending::Exited, 3, ""}, "lexipak ended with exit status 3."},
+        {partial, {Ending::Crashed, -1, ""}, "lexipak stopped before it finished."},
+        {partial, {Ending::TimedOut, -1, "..."}, "lexipak did not finish in time and was stopped."},
+        {"", {Ending::Exited, 0, ""}, "lexipak wrote no complete name list."},
+        {partial.substr(0, partial.size() - 2),
+         {Ending::Exited, 0, ""},
+         "lexipak wrote no complete name list."},
+        {RecordingLauncher::renewedList(4),
+         {Ending::Exited, 0, ""},
+         "lexipak wrote no complete name list."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const auto installation = dm::test::makeInstallation("update_failed_run");
+        const std::string oldSpells = dm::test::readText(installation.program("spells.lst"));
+        dm::ScriptedPrompts prompts;
+        RecordingLauncher launcher([&c](const RecordingLauncher::Start& start) {
+            if (start.arguments.at(3) != "5")
+                return RecordingLauncher::writesTheList(start);
+            if (!c.written.empty())
+                dm::test::writeText(start.arguments.at(1), c.written);
+            return c.outcome;
+        });
+        dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
+
+        EXPECT_EQ(prompts.messages(),
+                  (std::vector<std::string>{"Could not renew spells.lst; the old list is kept.\n" +
+                                                c.reason,
+                                            "3 of 4 name lists renewed.\n" + Restart}));
+        EXPECT_EQ(dm::test::readText(installation.program("spells.lst")), oldSpells);
+        EXPECT_EQ(dm::test::readText(installation.program("objects.lst")),
+                  RecordingLauncher::renewedList(3));
+        EXPECT_FALSE(anyNewFileLeft(installation));
+    }
+}
+
+TEST(UpdateStrings, ANewFileLeftOverFromAnEarlierRunIsNotAppendedTo) {
+    const auto installation = dm::test::makeInstallation("update_leftover");
+    dm::test::writeText(installation.program("owners.lst.new"), "half a list from a crash");
     dm::ScriptedPrompts prompts;
-    dm::test::RecordingLauncher launcher;
-    dm::updateStrings("/my  games/strings.pak", installation.programPath(), prompts, launcher);
-    ASSERT_EQ(launcher.starts.size(), 4u);
-    EXPECT_EQ(launcher.starts[0].arguments,
-              (std::vector<std::string>{"/my", "games/strings.pak",
-                                        installation.programPath() + "objects.lst", "/e", "3"}));
+    RecordingLauncher launcher;
+    dm::updateStrings("/p/strings.pak", installation.programPath(), prompts, launcher);
+
+    EXPECT_EQ(dm::test::readText(installation.program("owners.lst")),
+              RecordingLauncher::renewedList(0));
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"4 of 4 name lists renewed.\n" + Restart});
 }
 
 } // namespace

@@ -36,7 +36,9 @@ TEST(SurfaceImage, StartPictureFillsTheSurfaceFromItsTopLeft) {
     const std::string path = (dir / "wall.bmp").string();
     ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
 
-    const dm::RgbSurface padded = dm::loadStartPicture(path, 8, 4);
+    const dm::StartPicture picture8x4 = dm::loadStartPicture(path, 8, 4);
+    EXPECT_TRUE(picture8x4.problem.ok()) << picture8x4.problem.message();
+    const dm::RgbSurface& padded = picture8x4.surface;
     EXPECT_EQ(padded.width(), 8);
     EXPECT_EQ(padded.height(), 4);
     EXPECT_EQ(padded.pixel(0, 0), (dm::Rgb{200, 100, 50}));
@@ -44,7 +46,7 @@ TEST(SurfaceImage, StartPictureFillsTheSurfaceFromItsTopLeft) {
     EXPECT_EQ(padded.pixel(6, 0), dm::Rgb{}); // beyond the picture: black
     EXPECT_EQ(padded.pixel(0, 3), dm::Rgb{});
 
-    const dm::RgbSurface cut = dm::loadStartPicture(path, 4, 2);
+    const dm::RgbSurface cut = dm::loadStartPicture(path, 4, 2).surface;
     EXPECT_EQ(cut.width(), 4);
     EXPECT_EQ(cut.pixel(3, 1), (dm::Rgb{200, 100, 50}));
 }
@@ -87,7 +89,9 @@ TEST(SurfaceImage, StartPictureOfEachBmpKindKeepsEveryPixel) {
 
     for (const std::string& path : {bottomUp, paletted, topDown}) {
         SCOPED_TRACE(path);
-        const dm::RgbSurface surface = dm::loadStartPicture(path, width + 1, height);
+        const dm::StartPicture shown = dm::loadStartPicture(path, width + 1, height);
+        EXPECT_TRUE(shown.problem.ok()) << shown.problem.message();
+        const dm::RgbSurface& surface = shown.surface;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const QRgb expected = picture.pixel(x, y);
@@ -101,15 +105,23 @@ TEST(SurfaceImage, StartPictureOfEachBmpKindKeepsEveryPixel) {
     }
 }
 
-TEST(SurfaceImage, MissingOrBrokenStartPictureGivesAPlainSurface) {
+TEST(SurfaceImage, MissingOrBrokenStartPictureGivesAPlainSurfaceAndSaysWhy) {
     const auto dir = freshDirectory("broken_picture");
     const std::string broken = (dir / "broken.bmp").string();
     std::FILE* file = std::fopen(broken.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs("BMnot really", file);
     std::fclose(file);
-    for (const std::string& path : {(dir / "missing.bmp").string(), broken}) {
-        const dm::RgbSurface surface = dm::loadStartPicture(path, 64, 256);
+    const std::string missing = (dir / "missing.bmp").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "Cannot read \"" + missing + "\": No such file or directory"},
+        {broken, "Cannot read \"" + broken + "\": not a picture the editor can read"},
+        {dir.string(), "Cannot read \"" + dir.string() + "\": not a picture the editor can read"},
+    };
+    for (const auto& [path, message] : cases) {
+        const dm::StartPicture picture = dm::loadStartPicture(path, 64, 256);
+        EXPECT_EQ(picture.problem.message(), message);
+        const dm::RgbSurface& surface = picture.surface;
         EXPECT_EQ(surface.width(), 64);
         EXPECT_EQ(surface.height(), 256);
         for (const std::uint32_t word : surface.words())
