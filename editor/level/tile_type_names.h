@@ -6,16 +6,15 @@
 
 namespace dm {
 
-inline constexpr std::array<const char*, 10> kTileTypeNames{
-    "Solid",
-    "Open",
-    "Diagonal, open SE",
-    "Diagonal, open SW",
-    "Diagonal, open NE",
-    "Diagonal, open NW",
-    "Sloping up to the north",
-    "Sloping up to the south",
-    "Sloping up to the east",
-    "Sloping up to the west"};
+inline constexpr std::array<const char*, 10> kTileTypeNames{"Solid",
+                                                            "Open",
+                                                            "Diagonal, open SE",
+                                                            "Diagonal, open SW",
+                                                            "Diagonal, open NE",
+                                                            "Diagonal, open NW",
+                                                            "Sloping up to the north",
+                                                            "Sloping up to the south",
+                                                            "Sloping up to the east",
+                                                            "Sloping up to the west"};
 
 } // namespace dm

@@ -58,10 +58,9 @@ ScrollPosition scrolledToShow(Point tile, ScrollPosition before, int areaWidth, 
         return clampedScroll(before, ranges);
     // The tile's cell with the map unscrolled.
     const Point cell = cellOfTile(tile, 0, 0);
-    return clampedScroll(
-        {axisToShow(cell.x, before.column, wholeTilesThatFit(areaWidth, tileSize)),
-         axisToShow(cell.y, before.row, wholeTilesThatFit(areaHeight, tileSize))},
-        ranges);
+    return clampedScroll({axisToShow(cell.x, before.column, wholeTilesThatFit(areaWidth, tileSize)),
+                          axisToShow(cell.y, before.row, wholeTilesThatFit(areaHeight, tileSize))},
+                         ranges);
 }
 
 Point tileAtAreaPosition(Point pixel, ScrollPosition position, int tileSize) {

@@ -62,7 +62,8 @@ void fillOpenHalf(RgbSurface& image, const Square& s, std::uint32_t tileType, Rg
 }
 
 // A red ring around the tile colour. A tile without a colour keeps its inside untouched.
-void drawSelection(RgbSurface& image, const Square& s, int width, const std::optional<Rgb>& colour) {
+void drawSelection(RgbSurface& image, const Square& s, int width,
+                   const std::optional<Rgb>& colour) {
     const int inner = width - 1;
     image.fillRect(s.left, s.top, s.right, s.top + inner, kRed);
     image.fillRect(s.left, s.bottom - inner, s.right, s.bottom, kRed);

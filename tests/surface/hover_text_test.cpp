@@ -47,8 +47,7 @@ TEST(HoverText, NamesPositionTypeHeightFlagsAndTheFirstObject) {
     const std::string swordPart = "Object " + std::to_string(sword) + ": a sword";
     const std::string ringPart = "Object " + std::to_string(ring) + ": a ring of Light";
     const std::vector<HoverCase> cases = {
-        {{12, 40},
-         "X:12 Y:40  Open  Height 3  Special Light Feature  Door bit  " + swordPart},
+        {{12, 40}, "X:12 Y:40  Open  Height 3  Special Light Feature  Door bit  " + swordPart},
         {{0, 0}, "X:0 Y:0  Diagonal, open SE  Height 15  Unk 1  Magic Not Allowed  no objects"},
         {{63, 63}, "X:63 Y:63  Sloping up to the west  Height 0  " + ringPart},
         {{3, 1}, "X:3 Y:1  Diagonal, open SW  Height 0  no objects"},

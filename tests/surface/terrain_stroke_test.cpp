@@ -123,8 +123,9 @@ TEST(TerrainStroke, RectangleFollowsTheCornerAndIsClippedToTheMap) {
     EXPECT_TRUE(stroke.rectangle());
     EXPECT_EQ(pairs(stroke.rectangleTiles()), (Tiles{{60, 2}}));
     EXPECT_EQ(pairs(stroke.moveTo({58, 4})), Tiles{});
-    EXPECT_EQ(pairs(stroke.rectangleTiles()),
-              (Tiles{{58, 2}, {59, 2}, {60, 2}, {58, 3}, {59, 3}, {60, 3}, {58, 4}, {59, 4}, {60, 4}}));
+    EXPECT_EQ(
+        pairs(stroke.rectangleTiles()),
+        (Tiles{{58, 2}, {59, 2}, {60, 2}, {58, 3}, {59, 3}, {60, 3}, {58, 4}, {59, 4}, {60, 4}}));
     EXPECT_EQ(pairs(stroke.moveTo({70, -3})), Tiles{});
     EXPECT_EQ(stroke.currentTile().x, 70);
     const Tiles clipped = pairs(stroke.rectangleTiles());

@@ -18,10 +18,20 @@ TEST(Zoom, StepsThroughTheListedSizesAndStaysAtTheEnds) {
         int out;
     };
     const std::vector<Case> cases = {
-        {4, 6, 4},    {6, 8, 4},    {8, 12, 6},  {12, 16, 8}, {16, 24, 12},
-        {24, 32, 16}, {32, 48, 24}, {48, 48, 32},
+        {4, 6, 4},
+        {6, 8, 4},
+        {8, 12, 6},
+        {12, 16, 8},
+        {16, 24, 12},
+        {24, 32, 16},
+        {32, 48, 24},
+        {48, 48, 32},
         // Sizes off the list go to the nearest listed one in the step's direction.
-        {10, 12, 8},  {2, 4, 4},    {100, 48, 48}, {47, 48, 32}, {5, 6, 4},
+        {10, 12, 8},
+        {2, 4, 4},
+        {100, 48, 48},
+        {47, 48, 32},
+        {5, 6, 4},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dm::zoomedIn(c.size), c.in) << c.size;
@@ -36,10 +46,9 @@ TEST(Zoom, FitLevelTakesTheLargestSizeAtWhichAllTilesFitBothSides) {
         int size;
     };
     const std::vector<Case> cases = {
-        {384, 384, 6},    // the design size: 8 pixels would need 512
-        {511, 2000, 6},   {512, 512, 8},     {1600, 1000, 12}, {1000, 1600, 12},
-        {1024, 1024, 16}, {3072, 3072, 48},  {5000, 5000, 48},
-        {255, 255, 4},    // nothing fits: the smallest
+        {384, 384, 6}, // the design size: 8 pixels would need 512
+        {511, 2000, 6},   {512, 512, 8},    {1600, 1000, 12}, {1000, 1600, 12}, {1024, 1024, 16},
+        {3072, 3072, 48}, {5000, 5000, 48}, {255, 255, 4}, // nothing fits: the smallest
         {0, 0, 4},
     };
     for (const Case& c : cases)
@@ -58,11 +67,8 @@ TEST(MapScroll, RangesAreSixtyFourLessTheWholeTilesThatFit) {
         {384, 384, 12, 32, 32}, // the design size: 0 … 32 as the fixed window has it
         {383, 395, 12, 33, 32}, // a pixel short of 32 tiles; 11 spare pixels do not count
         {1600, 1000, 12, 0, 0}, // everything fits
-        {1600, 1000, 48, 31, 44},
-        {600, 460, 8, 0, 7},
-        {384, 384, 4, 0, 0},
-        {0, 0, 16, 64, 64},
-        {-5, 30, 4, 64, 57}, // a collapsed area
+        {1600, 1000, 48, 31, 44}, {600, 460, 8, 0, 7}, {384, 384, 4, 0, 0},
+        {0, 0, 16, 64, 64},       {-5, 30, 4, 64, 57}, // a collapsed area
     };
     for (const Case& c : cases) {
         const ScrollRanges ranges = dm::scrollRangesFor(c.width, c.height, c.size);
@@ -107,7 +113,8 @@ TEST(MapScroll, ZoomKeepsTheTileUnderThePointerAsFarAsTheRangesAllow) {
         for (const int newSize : dm::kTileSizes) {
             const ScrollRanges oldRanges = dm::scrollRangesFor(kWidth, kHeight, oldSize);
             const ScrollRanges newRanges = dm::scrollRangesFor(kWidth, kHeight, newSize);
-            for (const Point pointer : {Point{0, 0}, Point{350, 250}, Point{699, 1}, Point{13, 499}})
+            for (const Point pointer :
+                 {Point{0, 0}, Point{350, 250}, Point{699, 1}, Point{13, 499}})
                 for (const ScrollPosition before :
                      {ScrollPosition{0, 0}, ScrollPosition{oldRanges.columnsLast / 2, 3},
                       ScrollPosition{oldRanges.columnsLast, oldRanges.rowsLast}}) {
@@ -159,16 +166,16 @@ TEST(MapScroll, ScrolledToShowMovesAsLittleAsBringsTheWholeTileIntoView) {
         ScrollPosition after;
     };
     const std::vector<Case> cases = {
-        {{10, 50}, {0, 0}, 384, 384, 12, {0, 0}},    // already in view
-        {{40, 63}, {0, 0}, 384, 384, 12, {9, 0}},    // right of the view: it becomes the last column
-        {{5, 10}, {0, 0}, 384, 384, 12, {0, 22}},    // below: the last row (row 53 of 64)
-        {{2, 63}, {10, 5}, 384, 384, 12, {2, 0}},    // left and above: the first column and row
-        {{31, 32}, {0, 0}, 390, 390, 12, {0, 0}},    // the last whole tile
-        {{32, 31}, {0, 0}, 390, 390, 12, {1, 1}},    // partly visible counts as hidden
-        {{63, 0}, {0, 0}, 100, 100, 48, {62, 62}},   // two tiles fit
-        {{5, 60}, {0, 0}, 10, 10, 12, {5, 3}},       // not even one fits: its corner comes first
-        {{10, 50}, {40, 40}, 768, 768, 12, {0, 0}},  // a position beyond the ranges is brought back
-        {{64, 10}, {7, 8}, 384, 384, 12, {7, 8}},    // off the map: no change
+        {{10, 50}, {0, 0}, 384, 384, 12, {0, 0}},   // already in view
+        {{40, 63}, {0, 0}, 384, 384, 12, {9, 0}},   // right of the view: it becomes the last column
+        {{5, 10}, {0, 0}, 384, 384, 12, {0, 22}},   // below: the last row (row 53 of 64)
+        {{2, 63}, {10, 5}, 384, 384, 12, {2, 0}},   // left and above: the first column and row
+        {{31, 32}, {0, 0}, 390, 390, 12, {0, 0}},   // the last whole tile
+        {{32, 31}, {0, 0}, 390, 390, 12, {1, 1}},   // partly visible counts as hidden
+        {{63, 0}, {0, 0}, 100, 100, 48, {62, 62}},  // two tiles fit
+        {{5, 60}, {0, 0}, 10, 10, 12, {5, 3}},      // not even one fits: its corner comes first
+        {{10, 50}, {40, 40}, 768, 768, 12, {0, 0}}, // a position beyond the ranges is brought back
+        {{64, 10}, {7, 8}, 384, 384, 12, {7, 8}},   // off the map: no change
         {{-1, -1}, {40, 40}, 384, 384, 12, {32, 32}},
     };
     for (const Case& c : cases) {
@@ -194,7 +201,8 @@ TEST(MapScroll, ScrolledToShowBringsEveryTileIntoViewAtEverySize) {
                     ASSERT_GE(top, 0) << size << ": " << x << "," << y;
                     ASSERT_LE(left + size, kWidth) << size << ": " << x << "," << y;
                     ASSERT_LE(top + size, kHeight) << size << ": " << x << "," << y;
-                    const Point corner = dm::tileAtAreaPosition({left + size - 1, top}, after, size);
+                    const Point corner =
+                        dm::tileAtAreaPosition({left + size - 1, top}, after, size);
                     ASSERT_EQ(corner.x, x);
                     ASSERT_EQ(corner.y, y);
                 }

@@ -32,12 +32,20 @@ struct SizeCase {
 
 const std::vector<SizeCase> kSizeCases = {
     {4, 1, -1, -1, true}, // the marker would fill all of a selected tile inside its ring
-    {6, 1, 2, 3, true},    {8, 1, 2, 5, true},    {12, 1, 4, 7, true},   {16, 1, 5, 10, true},
-    {24, 2, 8, 15, true},  {32, 2, 10, 21, true}, {48, 4, 16, 31, true},
+    {6, 1, 2, 3, true},
+    {8, 1, 2, 5, true},
+    {12, 1, 4, 7, true},
+    {16, 1, 5, 10, true},
+    {24, 2, 8, 15, true},
+    {32, 2, 10, 21, true},
+    {48, 4, 16, 31, true},
     // Sizes a high-density screen can give.
-    {18, 1, 6, 11, true},  {96, 8, 32, 63, true},
+    {18, 1, 6, 11, true},
+    {96, 8, 32, 63, true},
     // Below the listed sizes the diagonal's open half and the marker are left out.
-    {5, 1, -1, -1, true},  {3, 1, -1, -1, false}, {2, 1, -1, -1, false},
+    {5, 1, -1, -1, true},
+    {3, 1, -1, -1, false},
+    {2, 1, -1, -1, false},
 };
 
 dm::LevelBlock blankLevel() {
@@ -106,14 +114,12 @@ TEST(RenderMapSizes, RingAndMarkerScaleWithTheSquare) {
         const auto onRing = [&](int x, int y) {
             return std::min({x, y, c.size - 1 - x, c.size - 1 - y}) < c.ring;
         };
-        expectTileAlone(level, view, [&](int x, int y) {
-            return onRing(x, y) || onMarker(x, y) ? kRed : open;
-        });
+        expectTileAlone(level, view,
+                        [&](int x, int y) { return onRing(x, y) || onMarker(x, y) ? kRed : open; });
 
         // Unselected, the marker alone; selected without markers and unpainted, the ring alone.
         view.SelectedTile = {-1, -1};
-        expectTileAlone(level, view,
-                        [&](int x, int y) { return onMarker(x, y) ? kRed : open; });
+        expectTileAlone(level, view, [&](int x, int y) { return onMarker(x, y) ? kRed : open; });
         level.setTile(2, 61, TileWord::TileType, 11);
         view.SelectedTile = {2, 61};
         view.ObjectMarkers = false;
@@ -145,7 +151,8 @@ std::vector<Point> editRandomTiles(dm::LevelBlock& level, dm::MapView& view, std
     }
     if (random() % 2 == 0) {
         changed.push_back(view.SelectedTile);
-        view.SelectedTile = {static_cast<int>(random() % 70) - 3, static_cast<int>(random() % 70) - 3};
+        view.SelectedTile = {static_cast<int>(random() % 70) - 3,
+                             static_cast<int>(random() % 70) - 3};
         changed.push_back(view.SelectedTile);
     }
     return changed;
