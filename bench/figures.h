@@ -20,7 +20,7 @@ struct Figure {
 };
 
 // Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.
-inline constexpr std::array<Figure, 5> kFigures{{
+inline constexpr std::array<Figure, 7> kFigures{{
     {1, "decodeAll of a compressed level vs memcpy of its bytes", "Figure1/decodeAll",
      "Figure1/memcpy", 1.0 / 0.06, "throughput >= 6 % of memcpy"},
     {2, "renderMap of the visible map vs a plain fill", "Figure2/renderMap", "Figure2/fill", 4.0,
@@ -32,6 +32,10 @@ inline constexpr std::array<Figure, 5> kFigures{{
     {5, "editor start to first paint of level 0 vs a minimal window", "Figure5/editorFirstPaint",
      "Figure5/windowFirstPaint", 1.3, "<= 1.3x", "Figure5/textWindowFirstPaint",
      "a window with only a menu bar and one label"},
+    {6, "renderMap of a 1600 x 1000 area at 48 pixels a tile vs a plain fill",
+     "Figure6/renderMap48", "Figure6/fill", 4.0, "<= 4x"},
+    {7, "a drag stroke: 64 single-tile redraws vs one whole redraw of the same area",
+     "Figure7/strokeTiles", "Figure6/renderMap48", 2.0, "<= 2x"},
 }};
 
 } // namespace dm::bench

@@ -1,6 +1,7 @@
 // Figure 2: drawing the map as the window shows it against filling the same surface.
 
 #include "levels/demo_levels.h"
+#include "showcase_map.h"
 #include "view/map_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -10,17 +11,9 @@ namespace {
 
 constexpr int kVisibleSide = 384; // the window's map image: 32 × 32 tiles of 12 pixels
 
-// The showcase with object markers on and a tile selected, so every part of a tile is drawn.
-MapView showcaseView() {
-    MapView view;
-    view.ObjectMarkers = true;
-    view.SelectedTile = {10, 50};
-    return view;
-}
-
 void renderVisibleMap(benchmark::State& state) {
     const LevelBlock level = demo::showcaseLevel().level;
-    const MapView view = showcaseView();
+    const MapView view = showcaseMapView(12);
     RgbSurface image(kVisibleSide, kVisibleSide);
     for (auto _ : state) {
         renderMap(level, view, image);

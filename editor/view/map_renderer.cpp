@@ -1,7 +1,9 @@
 #include "map_renderer.h"
 
+#include "map_geometry.h"
 #include "tile_colour.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dm {
@@ -9,18 +11,40 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 
+// Below this a diagonal's open half would be nothing but the outline of its triangle, so a
+// diagonal tile shows its wall colour only.
+constexpr int kSmallestDiagonal = 4;
+
+// The marks a square of one size has room for. Each scales with the square: the ring is a
+// twelfth of it (at least one pixel), the object marker keeps a third of it free on every side.
+struct SquareMarks {
+    int ringWidth;
+    bool diagonals;
+    // The marker's distance from the square's edges; 0 leaves the marker out. It is drawn only
+    // while tile colour still shows between it and a selection ring: on a small square it would
+    // fill all of the selected tile inside its ring.
+    int markerMargin;
+};
+
+SquareMarks marksFor(int size) {
+    const int ring = std::max(1, size / 12);
+    const int margin = size / 3;
+    return {ring, size >= kSmallestDiagonal, margin > ring ? margin : 0};
+}
+
 struct Square {
     int left;
     int top;
-    int last; // offset of the right and bottom edges: TileSize − 1
+    int right;
+    int bottom;
 };
 
 // The open half of a diagonal tile, types 2 … 5 (SE, SW, NE, NW).
 void fillOpenHalf(RgbSurface& image, const Square& s, std::uint32_t tileType, Rgb colour) {
     const int l = s.left;
     const int t = s.top;
-    const int r = l + s.last;
-    const int b = t + s.last;
+    const int r = s.right;
+    const int b = s.bottom;
     switch (tileType) {
     case 2:
         image.fillTriangle({l, b}, {r, b}, {r, t}, colour);
@@ -38,10 +62,15 @@ void fillOpenHalf(RgbSurface& image, const Square& s, std::uint32_t tileType, Rg
 }
 
 // A red ring around the tile colour. A tile without a colour keeps its inside untouched.
-void drawSelection(RgbSurface& image, const Square& s, const std::optional<Rgb>& colour) {
-    image.frameRect(s.left, s.top, s.left + s.last, s.top + s.last, kRed);
-    if (colour)
-        image.fillRect(s.left + 1, s.top + 1, s.left + s.last - 1, s.top + s.last - 1, *colour);
+void drawSelection(RgbSurface& image, const Square& s, int width,
+                   const std::optional<Rgb>& colour) {
+    const int inner = width - 1;
+    image.fillRect(s.left, s.top, s.right, s.top + inner, kRed);
+    image.fillRect(s.left, s.bottom - inner, s.right, s.bottom, kRed);
+    image.fillRect(s.left, s.top, s.left + inner, s.bottom, kRed);
+    image.fillRect(s.right - inner, s.top, s.right, s.bottom, kRed);
+    if (colour && s.right - s.left >= 2 * width)
+        image.fillRect(s.left + width, s.top + width, s.right - width, s.bottom - width, *colour);
 }
 
 struct TileLook {
@@ -68,35 +97,29 @@ TileLook lookOf(const LevelBlock& level, const MapView& view, int x, int y) {
 
 Square squareOf(const MapView& view, int x, int y) {
     const int size = view.TileSize;
-    return {(x - view.ScrollColumn) * size, (kMapSize - 1 - y - view.ScrollRow) * size, size - 1};
+    const Point cell = cellOfTile({x, y}, view.ScrollColumn, view.ScrollRow);
+    const int left = cell.x * size;
+    const int top = cell.y * size;
+    return {left, top, left + size - 1, top + size - 1};
 }
 
 // What is drawn on top of the square's base fill: the open half, the selection, the marker.
-void drawOverBase(const TileLook& look, const MapView& view, int x, int y, RgbSurface& image) {
+void drawOverBase(const TileLook& look, const MapView& view, const SquareMarks& marks, int x, int y,
+                  RgbSurface& image) {
     const Square square = squareOf(view, x, y);
-    if (look.colour && look.diagonal())
+    if (look.colour && look.diagonal() && marks.diagonals)
         fillOpenHalf(image, square, look.type, *look.colour);
     if (x == view.SelectedTile.x && y == view.SelectedTile.y)
-        drawSelection(image, square, look.colour);
-    if (view.ObjectMarkers && look.holdsObjects) {
-        const int margin = view.TileSize / 3;
-        image.fillRect(square.left + margin, square.top + margin,
-                       square.left + view.TileSize - margin - 1,
-                       square.top + view.TileSize - margin - 1, kRed);
+        drawSelection(image, square, marks.ringWidth, look.colour);
+    if (view.ObjectMarkers && look.holdsObjects && marks.markerMargin > 0) {
+        const int margin = marks.markerMargin;
+        image.fillRect(square.left + margin, square.top + margin, square.right - margin,
+                       square.bottom - margin, kRed);
     }
 }
 
-void drawTile(const LevelBlock& level, const MapView& view, int x, int y, RgbSurface& image) {
-    const TileLook look = lookOf(level, view, x, y);
-    const Square square = squareOf(view, x, y);
-    if (const auto base = look.base(view.WallColour))
-        image.fillRect(square.left, square.top, square.left + square.last, square.top + square.last,
-                       *base);
-    drawOverBase(look, view, x, y, image);
-}
-
-// Whether any of the tile's square falls on the image. A square that does not draws nothing, so
-// skipping it changes no pixel.
+// Whether any of the square that starts at `first` falls on the image. A square that does not
+// draws nothing, so skipping it changes no pixel.
 bool squareOnImage(int first, int size, int imageSide) {
     return first < imageSide && first + size > 0;
 }
@@ -109,15 +132,12 @@ bool squareOnImage(int first, int size, int imageSide) {
 // image are drawn.
 void renderMap(const LevelBlock& level, const MapView& view, RgbSurface& mapImage) {
     const int size = view.TileSize;
-    if (size <= 0) {
-        for (int x = 0; x < kMapSize; ++x)
-            for (int y = 0; y < kMapSize; ++y)
-                drawTile(level, view, x, y, mapImage);
+    if (size <= 0)
         return;
-    }
+    const SquareMarks marks = marksFor(size);
     std::array<TileLook, kMapSize> looks;
     for (int y = kMapSize - 1; y >= 0; --y) {
-        const int top = (kMapSize - 1 - y - view.ScrollRow) * size;
+        const int top = squareOf(view, 0, y).top;
         if (!squareOnImage(top, size, mapImage.height()))
             continue;
         std::optional<Rgb> runColour;
@@ -128,7 +148,7 @@ void renderMap(const LevelBlock& level, const MapView& view, RgbSurface& mapImag
                 mapImage.fillRect(runLeft, top, runRight, top + size - 1, *runColour);
         };
         for (int x = 0; x < kMapSize; ++x) {
-            const int left = (x - view.ScrollColumn) * size;
+            const int left = squareOf(view, x, y).left;
             if (!squareOnImage(left, size, mapImage.width()))
                 continue;
             looks[x] = lookOf(level, view, x, y);
@@ -142,8 +162,28 @@ void renderMap(const LevelBlock& level, const MapView& view, RgbSurface& mapImag
         }
         fillRun();
         for (int x = 0; x < kMapSize; ++x)
-            if (squareOnImage((x - view.ScrollColumn) * size, size, mapImage.width()))
-                drawOverBase(looks[x], view, x, y, mapImage);
+            if (squareOnImage(squareOf(view, x, y).left, size, mapImage.width()))
+                drawOverBase(looks[x], view, marks, x, y, mapImage);
+    }
+}
+
+void renderMapTiles(const LevelBlock& level, const MapView& view, RgbSurface& mapImage,
+                    const std::vector<Point>& tiles) {
+    const int size = view.TileSize;
+    if (size <= 0)
+        return;
+    const SquareMarks marks = marksFor(size);
+    for (const Point tile : tiles) {
+        if (!isTileOnMap(tile.x, tile.y))
+            continue;
+        const Square square = squareOf(view, tile.x, tile.y);
+        if (!squareOnImage(square.left, size, mapImage.width()) ||
+            !squareOnImage(square.top, size, mapImage.height()))
+            continue;
+        const TileLook look = lookOf(level, view, tile.x, tile.y);
+        if (const auto base = look.base(view.WallColour))
+            mapImage.fillRect(square.left, square.top, square.right, square.bottom, *base);
+        drawOverBase(look, view, marks, tile.x, tile.y, mapImage);
     }
 }
 

@@ -13,11 +13,12 @@
 
 namespace dm {
 
-// The four tile flags in the order of their check boxes: "Special Light Feature", "Unk 1",
-// "Magic Not Allowed", "Door bit".
+// The four tile flags in the order of their check boxes, and the names they are shown by.
 using TileFlags = std::array<bool, 4>;
 inline constexpr std::array<BitField, 4> kTileFlagFields{TileWord::SpecialLight, TileWord::TileUnk1,
                                                          TileWord::NoMagic, TileWord::DoorBit};
+inline constexpr std::array<const char*, 4> kTileFlagNames{"Special Light Feature", "Unk 1",
+                                                           "Magic Not Allowed", "Door bit"};
 
 // RampDirection 0 … 3.
 inline constexpr int kRampDirectionCount = 4;

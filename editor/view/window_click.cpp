@@ -1,5 +1,6 @@
 #include "window_click.h"
 
+#include "map_geometry.h"
 #include "picture_strip.h"
 #include "ui/whole_number.h"
 #include "window_paint.h"
@@ -7,10 +8,8 @@
 namespace dm {
 
 Point tileAtClick(Point click, const MapView& view) {
-    const int size = view.TileSize;
-    const int column = (click.x - view.MapOrigin.x + view.ScrollColumn * size) / size;
-    const int row = (click.y - view.MapOrigin.y + view.ScrollRow * size) / size;
-    return {column, kMapSize - 1 - row};
+    return tileAtPixel({click.x - view.MapOrigin.x, click.y - view.MapOrigin.y}, view.ScrollColumn,
+                       view.ScrollRow, view.TileSize);
 }
 
 bool isStripClick(Point click, EditingMode mode) {
