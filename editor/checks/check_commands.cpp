@@ -40,7 +40,7 @@ int findObjectCommand(const CommandCall& call) {
     const auto current = openLevelForCommand(call.operands[0], call.operands[1], call);
     if (!current)
         return kHeadlessFailure;
-    for (const std::string& message : findObjectMessages(current->levelBlock, *number))
+    for (const std::string& message : findObjectAnswer(current->levelBlock, *number).messages)
         call.out << message << '\n';
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "ui/text_conversion.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -21,8 +22,10 @@ constexpr int kListWidth = columnsWidth() + 4; // and the list's frame
 
 } // namespace
 
-TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, QWidget* parent)
-    : QDialog(parent), texts_(texts), names_(names), listView1_(new QTreeWidget(this)) {
+TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, GoToObject goToObject,
+                   QWidget* parent)
+    : QDialog(parent), texts_(texts), names_(names), goToObject_(std::move(goToObject)),
+      listView1_(new QTreeWidget(this)) {
     setWindowTitle(QStringLiteral("Errors in Object List"));
     setModal(false);
     listView1_->setRootIsDecorated(false);
@@ -35,6 +38,9 @@ TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, QWidget* par
         listView1_->setColumnWidth(static_cast<int>(column), kReportColumns[column].width);
     listView1_->header()->setStretchLastSection(false);
     listView1_->setGeometry(8, 8, kListWidth, 240);
+    connect(listView1_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { goToRow(item); });
+    listView1_->installEventFilter(this);
     auto* button1 = new QPushButton(QStringLiteral("OK"), this);
     button1->setGeometry((kListWidth + 16 - 75) / 2, 256, 75, 25);
     connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -42,6 +48,7 @@ TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, QWidget* par
 }
 
 void TForm12b::showErrors(const std::vector<ObjectError>& errors, const LevelBlock& level) {
+    errors_ = errors;
     rows_ = reportRows(errors, level, names_, texts_);
     hide(); // shown again below, so the list is filled afresh
     showInFront(*this);
@@ -58,6 +65,28 @@ void TForm12b::showEvent(QShowEvent* event) {
     }
     listView1_->addTopLevelItems(items);
     QDialog::showEvent(event);
+}
+
+// Enter on the selected row goes to its object and stays in the list, rather than reaching the
+// dialog's OK button.
+bool TForm12b::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == listView1_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        QTreeWidgetItem* current = listView1_->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current && current->isSelected()) {
+            goToRow(current);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm12b::goToRow(QTreeWidgetItem* item) {
+    const auto row = static_cast<std::size_t>(listView1_->indexOfTopLevelItem(item));
+    if (row >= errors_.size())
+        return;
+    if (const std::optional<ObjectOnTile> target = reportedObjectOnTile(errors_[row]))
+        goToObject_(target->tile, target->object);
 }
 
 void TForm12b::Button1Click() {

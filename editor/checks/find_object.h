@@ -4,6 +4,7 @@
 
 #include "common/prompts.h"
 #include "level/current_level.h"
+#include "object_on_tile.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,15 +25,22 @@ class ObjectNumberAsker {
     virtual std::optional<std::int32_t> askObjectNumber() = 0;
 };
 
-// The messages for object `number`, in the order they are shown: "Object Not in Use!" for a free
-// record; otherwise "Object Found at X: …,  Y: …" for the first tile whose chain holds it and one
-// "Object Contained by Object Nr: …" per object in use whose link leads to it, in ascending order,
-// or "Object Not Found" when there is neither. A number outside 0 … 1023 is answered with
-// kObjectNumberRangeMessage; 0, the end of every chain, lies on no tile.
-std::vector<std::string> findObjectMessages(const LevelBlock& level, std::int32_t number);
+// The answer for object `number`: its messages, in the order they are shown, and the tile they
+// name. "Object Not in Use!" for a free record; otherwise "Object Found at X: …,  Y: …" for the
+// first tile whose chain holds it and one "Object Contained by Object Nr: …" per object in use
+// whose link leads to it, in ascending order, or "Object Not Found" when there is neither. A number
+// outside 0 … 1023 is answered with kObjectNumberRangeMessage; 0, the end of every chain, lies on
+// no tile.
+struct FindObjectAnswer {
+    std::vector<std::string> messages;
+    std::optional<ObjectOnTile> found; // the object on the tile "Object Found at" names
+};
+FindObjectAnswer findObjectAnswer(const LevelBlock& level, std::int32_t number);
 
 // The whole search: "No Level Loaded!" without a level; nothing when the dialog is closed;
-// otherwise the messages above, one message box each.
-void findObject(const CurrentLevel& current, Prompts& prompts, ObjectNumberAsker& asker);
+// otherwise the messages above, one message box each. Returns the object and its tile when a
+// message named one.
+std::optional<ObjectOnTile> findObject(const CurrentLevel& current, Prompts& prompts,
+                                       ObjectNumberAsker& asker);
 
 } // namespace dm

@@ -9,8 +9,12 @@
 namespace dm {
 
 LevelChecks::LevelChecks(const LevelChecksContext& context)
-    : context_(context),
-      form12b_([this] { return new TForm12b(errorTexts_, context_.names, &context_.mainWindow); }),
+    : context_(context), form12b_([this] {
+          return new TForm12b(
+              errorTexts_, context_.names,
+              [this](Point tile, ObjectIndex object) { goToObject(tile, object); },
+              &context_.mainWindow);
+      }),
       findObject_([this] { return new TFindObject(context_.prompts, &context_.mainWindow); }) {
     fillErrorTexts(errorTexts_);
     panel1_ = new CheckProgressPanel(context.clientArea);
@@ -28,6 +32,15 @@ void LevelChecks::enableCheckObjectList() {
     checkObjectList1_->setEnabled(true);
 }
 
+void LevelChecks::onGoToObject(GoToObject handler) {
+    goToObject_ = std::move(handler);
+}
+
+void LevelChecks::goToObject(Point tile, ObjectIndex object) const {
+    if (goToObject_)
+        goToObject_(tile, object);
+}
+
 void LevelChecks::CheckObjectList1Click() {
     context_.mainWindow.setEnabled(false);
     panel1_->start();
@@ -42,7 +55,10 @@ void LevelChecks::CheckObjectList1Click() {
 }
 
 void LevelChecks::FindObject1Click() {
-    findObject(context_.level, context_.prompts, context_.asker ? *context_.asker : *findObject_);
+    const std::optional<ObjectOnTile> found = findObject(
+        context_.level, context_.prompts, context_.asker ? *context_.asker : *findObject_);
+    if (found)
+        goToObject(found->tile, found->object);
 }
 
 } // namespace dm

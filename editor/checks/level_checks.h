@@ -1,12 +1,14 @@
 #pragma once
 // The Level menu's "Check Object List" and "Find Object" for the main window: their menu items,
 // the progress panel, the report and the Find Object dialog, and the two handlers the window's own
-// handlers forward to.
+// handlers forward to. The window learns through onGoToObject when the user asks to see an object
+// the report or Find Object names on a tile.
 
 #include "check_report_dialog.h"
 #include "common/prompts.h"
 #include "error_texts.h"
 #include "find_object.h"
+#include "object_on_tile.h"
 #include "ui/on_demand.h"
 
 class QAction;
@@ -38,6 +40,10 @@ class LevelChecks {
     void addMenuItems(QMenu& menu);
     void enableCheckObjectList();
 
+    // Called with the tile and the object of a report row double-clicked (or chosen with Enter),
+    // and after Find Object's messages when they named a tile. Replaces the handler set before.
+    void onGoToObject(GoToObject handler);
+
     void CheckObjectList1Click();
     void FindObject1Click();
 
@@ -48,7 +54,10 @@ class LevelChecks {
     TFindObject& FindObject() { return *findObject_; }
 
   private:
+    void goToObject(Point tile, ObjectIndex object) const;
+
     LevelChecksContext context_;
+    GoToObject goToObject_;
     ErrorTexts errorTexts_;
     CheckProgressPanel* panel1_;
     OnDemand<TForm12b> form12b_;

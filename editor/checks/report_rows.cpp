@@ -16,6 +16,12 @@ std::vector<ReportRow> reportRows(const std::vector<ObjectError>& errors, const 
     return rows;
 }
 
+std::optional<ObjectOnTile> reportedObjectOnTile(const ObjectError& error) {
+    if (!isTileOnMap(error.x, error.y))
+        return std::nullopt;
+    return ObjectOnTile{{error.x, error.y}, error.object};
+}
+
 std::string reportLine(const ReportRow& row) {
     std::string line = row[0];
     for (std::size_t column = 1; column < row.size(); ++column)

@@ -4,9 +4,11 @@
 
 #include "error_texts.h"
 #include "object_check.h"
+#include "object_on_tile.h"
 #include "resources/name_lists.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ inline constexpr std::array<ReportColumn, 5> kReportColumns{
 // One row per finding, in order. The name is that of the record's ItemId in the object names.
 std::vector<ReportRow> reportRows(const std::vector<ObjectError>& errors, const LevelBlock& level,
                                   const NameLists& names, const ErrorTexts& texts);
+
+// The row's object on the tile its X and Y name; nothing when they name no map tile (an object
+// that lies nowhere is reported at −1, −1).
+std::optional<ObjectOnTile> reportedObjectOnTile(const ObjectError& error);
 
 // The row's columns separated by one tab each.
 std::string reportLine(const ReportRow& row);

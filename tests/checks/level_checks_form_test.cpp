@@ -1,5 +1,6 @@
 // Check Object List and Find Object in the main window: the menu items and their enabling, the
-// progress panel with the window disabled while the check runs, the report, and the dialog.
+// progress panel with the window disabled while the check runs, the report, the dialog, and going
+// to the object a report row or a Find Object answer names.
 
 #include "checks/find_object_dialog.h"
 #include "checks/level_checks.h"
@@ -7,6 +8,8 @@
 #include "common/scripted_prompts.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
+#include "levels/demo_levels.h"
+#include "object_on_tile_printer.h"
 #include "qt_test_application.h"
 #include "startup/main_window.h"
 
@@ -16,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@
 
 namespace {
 
+using dm::ObjectOnTile;
 using dm::fixtures::ScriptedLevelChooser;
 
 class ScriptedAsker : public dm::ObjectNumberAsker {
@@ -56,6 +61,16 @@ struct CheckShell {
     }
 
     dm::LevelChecks& checks() { return window->levelChecks(); }
+
+    // Each request to go to an object, and how many messages had been shown when it came.
+    std::vector<ObjectOnTile> goTos;
+    std::vector<std::size_t> messagesBeforeGoTo;
+    void recordGoTos() {
+        checks().onGoToObject([this](dm::Point tile, dm::ObjectIndex object) {
+            goTos.push_back({tile, object});
+            messagesBeforeGoTo.push_back(prompts.messages().size());
+        });
+    }
 
     QMenu& levelMenu() {
         for (QAction* menu : window->menuBar()->actions())
@@ -145,6 +160,130 @@ TEST(LevelChecksForm, FindObjectThroughTheWindow) {
     shell.asker.reply = 1000; // a free record in the faulty level
     shell.window->FindObject1Click();
     EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{"Object Not in Use!"});
+}
+
+// The X, Y and object number a report row shows; nothing when X and Y are no map tile.
+std::optional<ObjectOnTile> shownTarget(const QTreeWidgetItem& row) {
+    const int x = row.text(0).toInt();
+    const int y = row.text(1).toInt();
+    if (!dm::isTileOnMap(x, y))
+        return std::nullopt;
+    return ObjectOnTile{{x, y},
+                        static_cast<dm::ObjectIndex>(row.text(2).section(' ', 0, 0).toInt())};
+}
+
+std::vector<QStringList> shownTexts(const QTreeWidget& list) {
+    std::vector<QStringList> rows;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList columns;
+        for (int column = 0; column < list.columnCount(); ++column)
+            columns << list.topLevelItem(row)->text(column);
+        rows.push_back(columns);
+    }
+    return rows;
+}
+
+QPoint rowCentre(QTreeWidget& list, int row) {
+    return list.visualItemRect(list.topLevelItem(row)).center();
+}
+
+// A double click as a widget receives it: press, release, double click, release.
+void doubleClick(QWidget& widget, QPoint at) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, at);
+}
+
+TEST(LevelChecksForm, DoubleClickOnAReportRowGoesToItsObjectOnItsTile) {
+    CheckShell shell("checks_go_row");
+    shell.openDemoLevel(2);
+    shell.recordGoTos();
+    shell.window->CheckObjectList1Click();
+    dm::TForm12b& report = shell.checks().Form12b();
+    QTreeWidget& list = report.ListView1();
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    const std::vector<QStringList> textsBefore = shownTexts(list);
+
+    std::vector<ObjectOnTile> expected;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        doubleClick(*list.viewport(), rowCentre(list, row));
+        if (const std::optional<ObjectOnTile> target = shownTarget(*list.topLevelItem(row)))
+            expected.push_back(*target);
+        EXPECT_EQ(shell.goTos, expected) << "after row " << row;
+    }
+    // Every row but the first, whose object lies nowhere (-1, -1), names a tile; the last is the
+    // object that heads the chains of two tiles, named at the first.
+    ASSERT_EQ(shell.goTos.size(), 4u);
+    EXPECT_EQ(shell.goTos.back(), (ObjectOnTile{{44, 16}, dm::demo::faultyLevel().doubledObject}));
+    EXPECT_EQ(shownTexts(list), textsBefore);
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_TRUE(shell.prompts.shown().empty());
+}
+
+TEST(LevelChecksForm, EnterOnTheSelectedReportRowGoesToItsObjectAndKeepsTheReport) {
+    CheckShell shell("checks_go_enter");
+    shell.openDemoLevel(2);
+    shell.recordGoTos();
+    shell.window->CheckObjectList1Click();
+    dm::TForm12b& report = shell.checks().Form12b();
+    QTreeWidget& list = report.ListView1();
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    const ObjectOnTile doubled{{44, 16}, dm::demo::faultyLevel().doubledObject};
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        shell.goTos.clear();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 4));
+        EXPECT_TRUE(shell.goTos.empty()) << "a single click only selects";
+        QTest::keyClick(&list, key);
+        EXPECT_EQ(shell.goTos, std::vector<ObjectOnTile>{doubled}) << key;
+        // The row that names no tile: nothing happens, and the report stays too.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
+        QTest::keyClick(&list, key);
+        EXPECT_EQ(shell.goTos.size(), 1u) << key;
+        EXPECT_TRUE(report.isVisible()) << key;
+    }
+}
+
+TEST(LevelChecksForm, FindObjectGoesToTheTileItNamesAfterItsMessages) {
+    CheckShell shell("checks_go_find");
+    shell.recordGoTos();
+    shell.asker.reply = 300;
+    shell.window->FindObject1Click();
+    EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{"No Level Loaded!"});
+    EXPECT_TRUE(shell.goTos.empty());
+
+    shell.openDemoLevel(2);
+    const dm::demo::FaultyLevel faulty = dm::demo::faultyLevel();
+    struct Case {
+        std::optional<std::int32_t> reply; // nothing: the dialog closed
+        std::vector<std::string> messages;
+        std::optional<ObjectOnTile> goTo;
+    };
+    const Case cases[] = {
+        {faulty.doubledObject,
+         {"Object Found at X: 44,  Y: 16"},
+         ObjectOnTile{{44, 16}, faulty.doubledObject}},
+        {faulty.chainHolder,
+         {"Object Found at X: 16,  Y: 12"},
+         ObjectOnTile{{16, 12}, faulty.chainHolder}},
+        {faulty.lostObject, {"Object Not Found"}, std::nullopt},
+        {faulty.freeLinked, {"Object Not in Use!"}, std::nullopt},
+        {std::nullopt, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        shell.prompts = {};
+        shell.goTos.clear();
+        shell.messagesBeforeGoTo.clear();
+        shell.asker.reply = c.reply;
+        shell.window->FindObject1Click();
+        EXPECT_EQ(shell.prompts.messages(), c.messages);
+        if (c.goTo) {
+            EXPECT_EQ(shell.goTos, std::vector<ObjectOnTile>{*c.goTo});
+            EXPECT_EQ(shell.messagesBeforeGoTo, std::vector<std::size_t>{c.messages.size()});
+        } else {
+            EXPECT_TRUE(shell.goTos.empty());
+        }
+    }
 }
 
 TEST(LevelChecksForm, FindDialogRefusesTextThatIsNoNumberAndGivesNothingWhenClosed) {
