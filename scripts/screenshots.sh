@@ -28,6 +28,6 @@ done
 
 mkdir -p docs/screenshots
 # The leak check of a sanitizer build would report the system D-Bus library's own allocations.
-xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
     "$build_dir/bin/delvemark-screenshots" "$installation" "$data/lev.ark" docs/screenshots
 ls -l docs/screenshots

@@ -64,6 +64,10 @@ class ObjectPanel : public QObject, public ObjectSide {
     // no node selected, and the commands of a selected node go off.
     void levelReplaced();
 
+    // Selects the first node that shows `object`, as a click on it does; false when the tree
+    // shows no such node.
+    bool selectObject(ObjectIndex object);
+
     // ObjectSide
     void windowClicked(const WindowClick& click) override;
     void modeChanged(const ModeChange& change) override;

@@ -95,6 +95,13 @@ void ObjectPanel::TreeView1Change() {
     });
 }
 
+bool ObjectPanel::selectObject(ObjectIndex object) {
+    const auto position = tree_.positionOf(object);
+    if (position)
+        treeView1_->setCurrentItem(treeView1_->itemAtPosition(*position));
+    return position.has_value();
+}
+
 void ObjectPanel::editSelected(const PropertyHandler& edit) {
     runGuarded(prompts_, [&] {
         if (const auto index = tree_.selectedObjectIndex())

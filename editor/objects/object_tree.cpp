@@ -18,6 +18,17 @@ ObjectIndex ObjectTree::objectAt(std::size_t position) const {
     return labelObjectIndex(nodes_.at(position).label);
 }
 
+std::optional<std::size_t> ObjectTree::positionOf(ObjectIndex object) const {
+    for (std::size_t position = 0; position < nodes_.size(); ++position) {
+        try {
+            if (objectAt(position) == object)
+                return position;
+        } catch (const InvalidWholeNumber&) {
+        }
+    }
+    return std::nullopt;
+}
+
 void ObjectTree::clear() {
     nodes_.clear();
     selected_.reset();

@@ -29,6 +29,8 @@ class ObjectTree {
     std::size_t size() const { return nodes_.size(); }
     bool empty() const { return nodes_.empty(); }
     ObjectIndex objectAt(std::size_t position) const;
+    // The first node that shows `object` (a node whose label names no number shows none).
+    std::optional<std::size_t> positionOf(ObjectIndex object) const;
 
     // The tile whose objects the tree shows; nothing while it is empty and belongs to no tile.
     std::optional<Point> tile() const { return tile_; }

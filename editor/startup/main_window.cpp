@@ -11,7 +11,9 @@
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "objects/object_panel.h"
+#include "recent_menu.h"
 #include "settings_dialog.h"
+#include "surface/hover_text.h"
 #include "ui/qt_prompts.h"
 #include "ui/show_in_front.h"
 #include "ui/surface_image.h"
@@ -19,20 +21,28 @@
 #include "ui/waiting_launcher.h"
 #include "ui/whole_number.h"
 #include "update_strings.h"
-#include "view/map_renderer.h"
+#include "view/map_area.h"
 #include "view/side_panel.h"
 #include "view/strip_renderer.h"
+#include "view/terrain_painting.h"
+#include "view/window_click.h"
 #include "view/window_paint.h"
+#include "window_settings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
+
+#include <algorithm>
 
 namespace dm {
 namespace {
@@ -41,9 +51,9 @@ StripPictures stripPictures(const EditorSession& session) {
     return {session.Level->textureMap, session.Colours, session.Textures, session.Doors};
 }
 
-// The client area below the menu bar (FormPaint): the map picture at the map origin as it is, and
-// in the Textures and Doors modes the picture strip, drawn afresh. Mouse presses outside the
-// controls go to the side panel (FormMouseDown).
+// The client area below the menu bar (FormPaint): the side panel's controls, the map area beside
+// them, and in the Textures and Doors modes the picture strip, drawn afresh. Mouse presses outside
+// the controls go to the side panel (FormMouseDown).
 class ClientArea : public QWidget {
   public:
     ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
@@ -58,8 +68,6 @@ class ClientArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const Point origin = session_.View.MapOrigin;
-        painter.drawImage(origin.x, origin.y, surfaceImage(session_.MapImage));
         if (renderStripOfMode(stripPictures(session_), session_.View, session_.StripImage))
             painter.drawImage(kStripPosition.x, kStripPosition.y,
                               surfaceImage(session_.StripImage));
@@ -136,9 +144,11 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     levelChecks_ = std::make_unique<LevelChecks>(
         LevelChecksContext{*session_->Level, session_->Names, prompts_, *this, *clientArea_,
                            services.objectNumberAsker});
+    levelChecks_->onGoToObject([this](Point tile, ObjectIndex object) { goToObject(tile, object); });
     createMenus();
     createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);
+    windowSettings_->restoreGeometry(*this);
 
     // Start-up: the start pictures, the state's start values (the session's own), the name lists,
     // the configuration and template, the game's graphics, then the owner drop-down.
@@ -150,17 +160,83 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
         startPicture(companions + StripPictureFileName, StripImageWidth, StripImageHeight);
     startSession(session, prompts_);
     fillOwnerBox();
+    createMapArea();
 
     // Select Texture starts with the strip's start picture too, read once for both.
     sidePanel_ = new SidePanel({*session.Level,
                                 session.View,
-                                session.MapImage,
+                                *mapArea_,
                                 session.StripImage,
                                 {session.Colours, session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     recordEdits();
+    paintTerrain();
+}
+
+// The map area takes the client area right of the side panel, below the map origin, with the
+// status bar under it. The margins on the right and at the bottom are what the design leaves
+// there: at the design size the map shows exactly 32 x 32 tiles; the area grows and shrinks with
+// the window from there.
+void TForm1::createMapArea() {
+    EditorSession& session = *session_;
+    mapArea_ = new MapArea(session.View, session.MapImage, *session.Level, clientArea_);
+    auto* statusBar = new QStatusBar(clientArea_);
+    statusBar->setSizeGripEnabled(false);
+    hoverStatus_ = new QLabel(statusBar);
+    hoverStatus_->setObjectName(QStringLiteral("HoverStatus"));
+    statusBar->addWidget(hoverStatus_, 1);
+    const int clientWidth = DesignFrameWidth - 2 * FrameBorder;
+    const int clientHeight = DesignFrameHeight - FrameCaption - 2 * FrameBorder -
+                             menuBar()->sizeHint().height();
+    const int areaSide = MapImageSide + mapArea_->Panel3().width();
+    const Point origin = session.View.MapOrigin;
+    auto* layout = new QGridLayout(clientArea_);
+    layout->setSpacing(0);
+    layout->setContentsMargins(
+        origin.x, origin.y, std::max(0, clientWidth - origin.x - areaSide),
+        std::max(0, clientHeight - origin.y - areaSide - statusBar->sizeHint().height()));
+    layout->addWidget(mapArea_, 0, 0);
+    layout->addWidget(statusBar, 1, 0);
+    layout->setRowStretch(0, 1);
+}
+
+// Presses, drags and the pointer over the map: painting in the Terrain mode, clicks elsewhere,
+// and the read-out of the tile under the pointer in the status bar.
+void TForm1::paintTerrain() {
+    painting_ = std::make_unique<TerrainPainting>(*sidePanel_, *mapArea_, *session_->Level,
+                                                  session_->View,
+                                                  [this] { history_->levelEdited(); });
+    TerrainPainting& painting = *painting_;
+    mapArea_->setPointerEvents(
+        {[&painting](Point at, bool shift) { painting.pressed(at, shift); },
+         [&painting](Point at) { painting.dragged(at); },
+         [&painting](Point at) { painting.released(at); }, [&painting] { painting.escaped(); },
+         [this](std::optional<Point> at) { showHoverText(at); }});
+}
+
+// A row of the check report or a Find Object answer names an object on a tile: the Objects mode
+// shows that tile's tree with the object selected (when the tree holds it), scrolled into view.
+void TForm1::goToObject(Point tile, ObjectIndex object) {
+    sidePanel_->ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    mapArea_->showTile(tile);
+    if (sidePanel_->clickTile(tile))
+        objectPanel_->selectObject(object);
+    activateWindow();
+}
+
+void TForm1::showHoverText(std::optional<Point> client) {
+    const EditorSession& session = *session_;
+    if (!session.Level->hasLevel()) {
+        hoverStatus_->clear();
+        return;
+    }
+    Point tile = client ? tileAtClick(*client, session.View) : session.View.SelectedTile;
+    if (!isTileOnMap(tile.x, tile.y))
+        tile = session.View.SelectedTile;
+    hoverStatus_->setText(
+        fromGameText(hoverText(session.Level->levelBlock, session.Names, tile)));
 }
 
 // A start picture that cannot be shown is reported; the start-up goes on with a black surface.
@@ -204,10 +280,7 @@ void TForm1::createObjectPanel() {
     sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
     objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
-                                    [this] {
-                                        renderMapImage();
-                                        presentMap();
-                                    }},
+                                    [this] { mapArea_->redraw(); }},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
     createPropertyDialogs();
 }
@@ -245,6 +318,9 @@ TForm1::~TForm1() = default;
 void TForm1::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Load File"), this, [this] { Load1Click(); });
+    windowSettings_ = std::make_unique<WindowSettings>();
+    recentMenu_ = new RecentMenu(*file, *windowSettings_, prompts_,
+                                 [this](const std::string& path) { openRecent(path); });
     reload1_ = file->addAction(QStringLiteral("Reload"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                [this] { Reload1Click(); });
     save1_ = file->addAction(QStringLiteral("Save"), QKeySequence(Qt::Key_F4), this,
@@ -262,6 +338,8 @@ void TForm1::createMenus() {
     history_->addTo(*editMenu_);
     editMenu_->addSeparator();
 
+    createViewMenu();
+
     QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
     levelChecks_->addMenuItems(*level);
     level->addAction(QStringLiteral("Change Level"), QKeySequence(Qt::Key_F2), this,
@@ -270,6 +348,20 @@ void TForm1::createMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About"), this, [this] { About1Click(); });
+}
+
+void TForm1::createViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QAction* zoomIn = view->addAction(QStringLiteral("Zoom In"), this, [this] {
+        mapArea_->zoomIn();
+    });
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                          QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    view->addAction(QStringLiteral("Zoom Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
+                    [this] { mapArea_->zoomOut(); });
+    view->addAction(QStringLiteral("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+                    [this] { mapArea_->actualSize(); });
+    view->addAction(QStringLiteral("Fit Level"), this, [this] { mapArea_->fitLevel(); });
 }
 
 void TForm1::createViewCheckBoxes() {
@@ -300,7 +392,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
     if (result.enable.checkObjectList)
         levelChecks_->enableCheckObjectList();
     if (result.renderMap)
-        renderMapImage();
+        mapArea_->redraw();
     if (result.renderTextureStrip)
         renderTextureStrip(stripPictures(*session_), session_->View, session_->StripImage);
     objectPanel_->levelChanged(result.clearObjectTree, result.disableObjectCommands);
@@ -311,23 +403,15 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
 void TForm1::applyLoadFile(const WorkflowResult& result) {
     if (!result.confirmedFile.empty())
         session_->LastOpenedArchive = result.confirmedFile;
+    if (result.levelOpened && !result.confirmedFile.empty())
+        recentMenu_->opened(result.confirmedFile);
     applyWorkflow(result);
 }
 
-void TForm1::renderMapImage() {
-    renderMap(session_->Level->levelBlock, session_->View, session_->MapImage);
-}
-
 void TForm1::levelReplaced() {
-    renderMapImage();
+    mapArea_->redraw();
     objectPanel_->levelReplaced();
     clientArea_->update(); // the strip is drawn afresh by the paint
-}
-
-void TForm1::presentMap() {
-    const Point origin = session_->View.MapOrigin;
-    clientArea_->update(origin.x, origin.y, session_->MapImage.width(),
-                        session_->MapImage.height());
 }
 
 void TForm1::Load1Click() {
@@ -338,6 +422,12 @@ void TForm1::Load1Click() {
 
 void TForm1::openArchiveAtStart(const StartArchive& start) {
     applyLoadFile(openStartArchive(*session_->Level, prompts_, chooser_, start));
+}
+
+void TForm1::openRecent(const std::string& path) {
+    if (!history_->mayDropLevel())
+        return;
+    applyLoadFile(openStartArchive(*session_->Level, prompts_, chooser_, {path, std::nullopt}));
 }
 
 void TForm1::Reload1Click() {
@@ -390,25 +480,16 @@ void TForm1::FindObject1Click() {
 
 void TForm1::CheckBox1Click() {
     session_->View.ObjectMarkers = checkBox1_->isChecked();
-    renderMapImage();
-    presentMap();
+    mapArea_->redraw();
 }
 
 void TForm1::CheckBox9Click() {
     session_->View.WallColour = wallColourFor(checkBox9_->isChecked());
-    renderMapImage();
-    clientArea_->update();
+    mapArea_->redraw();
 }
 
 void TForm1::About1Click() {
     showInFront(*form7_);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (sidePanel_)
-        sidePanel_->FormResize(width() + 2 * FrameBorder,
-                               height() + FrameCaption + 2 * FrameBorder);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -420,6 +501,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     if (Status saved = saveConfiguration(*session_); !saved.ok())
         prompts_.showMessage(saved.message());
+    windowSettings_->saveGeometry(*this);
     event->accept();
 }
 

@@ -18,12 +18,17 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QMenu;
 
 namespace dm {
 
 class HistoryCommands;
 class LevelChecks;
+class MapArea;
+class RecentMenu;
+class TerrainPainting;
+class WindowSettings;
 class ObjectPanel;
 class SidePanel;
 class ChooseLevelOnFirstUse;
@@ -49,7 +54,8 @@ struct ShellServices {
 class TForm1 : public QMainWindow {
   public:
     // The outer frame of the window's design, and its assumed window frame (borders and caption);
-    // the rest is the window itself, menu bar included.
+    // the rest is the window itself, menu bar included. The window opens at this
+    // size the first time and at the size the user left it after that.
     static constexpr int DesignFrameWidth = 646;
     static constexpr int DesignFrameHeight = 486;
     static constexpr int FrameBorder = 4;
@@ -76,6 +82,8 @@ class TForm1 : public QMainWindow {
 
     // Opens the archive named on the command line, as Load File does with a confirmed file.
     void openArchiveAtStart(const StartArchive& start);
+    // File > Open Recent: Load File with this archive, after the unsaved-changes question.
+    void openRecent(const std::string& path);
 
     EditorSession& session() { return *session_; }
     QWidget& clientArea() { return *clientArea_; }
@@ -96,6 +104,8 @@ class TForm1 : public QMainWindow {
     TForm12& Form12() { return *form12_; } // Misc. Objects
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
     SidePanel& sidePanel() { return *sidePanel_; }
+    // The map with its scroll bars, zoom and pointer.
+    MapArea& mapArea() { return *mapArea_; }
     // The Objects mode's controls and the Edit menu's object commands. A property dialog plugs in
     // with objectPanel().addPropertyCommand(caption, scope, handler) in the constructor: the
     // handler gets the level and selectedObjectIndex, the menu enables it by its scope.
@@ -107,20 +117,22 @@ class TForm1 : public QMainWindow {
     LevelChecks& levelChecks() { return *levelChecks_; }
 
   protected:
-    void closeEvent(QCloseEvent* event) override;   // FormCloseQuery
-    void resizeEvent(QResizeEvent* event) override; // FormResize
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
 
   private:
     RgbSurface startPicture(const std::string& path, int width, int height);
     void createMenus();
+    void createViewMenu();
+    void createMapArea();
+    void paintTerrain();
+    void showHoverText(std::optional<Point> client);
+    void goToObject(Point tile, ObjectIndex object);
     void createViewCheckBoxes();
     void createObjectPanel();
     void createPropertyDialogs();
     void fillOwnerBox();
     void applyLoadFile(const WorkflowResult& result);
     void applyWorkflow(const WorkflowResult& result);
-    void renderMapImage();
-    void presentMap();
     void levelReplaced();
     void recordEdits();
 
@@ -149,6 +161,11 @@ class TForm1 : public QMainWindow {
     OnDemand<TForm9> form9_;
     OnDemand<TForm12> form12_;
     SidePanel* sidePanel_ = nullptr;
+    MapArea* mapArea_ = nullptr;
+    std::unique_ptr<TerrainPainting> painting_;
+    std::unique_ptr<WindowSettings> windowSettings_;
+    RecentMenu* recentMenu_ = nullptr;
+    QLabel* hoverStatus_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
     HistoryCommands* history_ = nullptr;
     std::unique_ptr<LevelChecks> levelChecks_;

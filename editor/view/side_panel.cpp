@@ -1,8 +1,6 @@
 #include "side_panel.h"
 
 #include "button_face.h"
-#include "map_renderer.h"
-#include "scroll_layout.h"
 #include "ui/error_guard.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
@@ -10,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +19,6 @@ namespace {
 
 constexpr int kScrollBarThickness = 17;
 constexpr std::array<const char*, 4> kModeNames{"Terrain", "Objects", "Textures", "Doors"};
-constexpr std::array<const char*, 4> kFlagCaptions{"Special Light Feature", "Unk 1",
-                                                   "Magic Not Allowed", "Door bit"};
 // Beside the four texture pictures of the strip.
 constexpr std::array<int, 4> kSlotLabelTops{168, 232, 290, 352};
 
@@ -59,7 +54,6 @@ SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea
     label2_ = label(clientArea_, "Y:", 72, 40, 60);
     label5_ = label(clientArea_, "", 8, 60, 184);
     createTerrainControls();
-    createScrollBars();
     createStripControls();
     form10_ = new TForm10({data_.pictures, data_.level.textureMap, data_.view},
                           std::move(pickerImage), mainWindow);
@@ -74,7 +68,7 @@ void SidePanel::createTerrainControls() {
     checkBox2_ = checkBox(clientArea_, "Ramp", 8, 116);
     checkBox8_ = checkBox(clientArea_, "Flags", 8, 144);
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i) {
-        flagBoxes_[i] = checkBox(clientArea_, kFlagCaptions[i], 24, 166 + 22 * static_cast<int>(i));
+        flagBoxes_[i] = checkBox(clientArea_, kTileFlagNames[i], 24, 166 + 22 * static_cast<int>(i));
         flagBoxes_[i]->setEnabled(false);
     }
     label14_ = label(clientArea_, "Height:", 8, 262, 48);
@@ -84,19 +78,6 @@ void SidePanel::createTerrainControls() {
     auto& terrain = groups_[static_cast<std::size_t>(PanelGroup::Terrain)];
     terrain = {button3_, label3_, checkBox2_, checkBox8_, label14_, edit8_, checkBox10_};
     terrain.insert(terrain.end(), flagBoxes_.begin(), flagBoxes_.end());
-}
-
-void SidePanel::createScrollBars() {
-    const MapView& view = data_.view;
-    const int mapSide = kFullSizeScroll * view.TileSize;
-    panel3_ = placed<QFrame>(clientArea_, view.MapOrigin.x + mapSide, view.MapOrigin.y,
-                             kScrollBarThickness, mapSide);
-    scrollBar1_ = placed<QScrollBar>(*panel3_, 0, 0, kScrollBarThickness, mapSide, Qt::Vertical);
-    panel2_ = placed<QFrame>(clientArea_, view.MapOrigin.x, view.MapOrigin.y + mapSide, mapSide,
-                             kScrollBarThickness);
-    scrollBar2_ = placed<QScrollBar>(*panel2_, 0, 0, mapSide, kScrollBarThickness, Qt::Horizontal);
-    for (QScrollBar* bar : {scrollBar1_, scrollBar2_})
-        bar->setRange(0, kFullSizeScroll);
 }
 
 void SidePanel::createStripControls() {
@@ -119,8 +100,6 @@ void SidePanel::connectHandlers() {
     connect(comboBox1_, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(button3_, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(edit8_, &QLineEdit::textChanged, this, [this] { Edit8Change(); });
-    connect(scrollBar1_, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
-    connect(scrollBar2_, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(); });
     connect(scrollBar3_, &QScrollBar::valueChanged, this, [this] { ScrollBar3Change(); });
     connect(button12_, &QPushButton::clicked, this, [this] { Button12Click(); });
     // OK stored a picture: the strip shows it.
@@ -143,28 +122,46 @@ TerrainChoices SidePanel::terrainChoices() const {
     return choices;
 }
 
-void SidePanel::FormMouseDown(int X, int Y) {
-    runGuarded(prompts_, [&] {
-        const WindowClick click = clickWindow({X, Y}, data_.level.hasLevel(),
-                                              data_.level.levelBlock, data_.view, terrainChoices());
+bool SidePanel::FormMouseDown(int X, int Y) {
+    return click({X, Y}, MapRedraw::Whole);
+}
+
+bool SidePanel::clickTile(Point tile) {
+    const MapView& view = data_.view;
+    const int size = view.TileSize;
+    const Point centre{view.MapOrigin.x + (tile.x - view.ScrollColumn) * size + size / 2,
+                       view.MapOrigin.y + (kMapSize - 1 - tile.y - view.ScrollRow) * size +
+                           size / 2};
+    return click(centre, MapRedraw::ChangedTiles);
+}
+
+bool SidePanel::click(Point at, MapRedraw redraw) {
+    return runGuarded(prompts_, [&] {
+        const Point previousSelection = data_.view.SelectedTile;
+        const WindowClick click = clickWindow(at, data_.level.hasLevel(), data_.level.levelBlock,
+                                              data_.view, terrainChoices());
         if (click.kind == ClickKind::Strip) {
             redrawStrip();
             button12_->setEnabled(true);
         } else if (click.kind == ClickKind::Map) {
-            applyMapClick(click);
+            applyMapClick(click, redraw, previousSelection);
         }
         if (objectSide_ && click.kind != ClickKind::Ignored)
             objectSide_->windowClicked(click);
     });
 }
 
-void SidePanel::applyMapClick(const WindowClick& click) {
+void SidePanel::applyMapClick(const WindowClick& click, MapRedraw redraw,
+                              Point previousSelection) {
     label1_->setText(text(click.xLabel));
     label2_->setText(text(click.yLabel));
     label5_->setText(text(click.rampLabel));
     if (click.heightText)
         edit8_->setText(text(*click.heightText));
-    redrawMap();
+    if (redraw == MapRedraw::Whole)
+        redrawMap();
+    else
+        data_.map.redrawTiles({previousSelection, click.tile});
     for (QCheckBox* box : flagBoxes_)
         box->setEnabled(click.onMap);
     edit8_->setEnabled(click.onMap);
@@ -204,28 +201,6 @@ void SidePanel::Edit8Change() {
     });
 }
 
-void SidePanel::ScrollBar1Change() {
-    data_.view.ScrollRow = scrollBar1_->value();
-    redrawMap();
-}
-
-void SidePanel::ScrollBar2Change() {
-    data_.view.ScrollColumn = scrollBar2_->value();
-    redrawMap();
-}
-
-void SidePanel::FormResize(int outerWidth, int outerHeight) {
-    const ScrollLayout layout = scrollLayoutFor(outerWidth, outerHeight);
-    panel3_->setGeometry(layout.panel3Left, panel3_->y(), kScrollBarThickness,
-                         layout.scrollBar1Height);
-    scrollBar1_->resize(kScrollBarThickness, layout.scrollBar1Height);
-    scrollBar1_->setRange(0, layout.scrollBar1Last);
-    panel2_->setGeometry(panel2_->x(), layout.panel2Top, layout.scrollBar2Width,
-                         kScrollBarThickness);
-    scrollBar2_->resize(layout.scrollBar2Width, kScrollBarThickness);
-    scrollBar2_->setRange(0, layout.scrollBar2Last);
-}
-
 void SidePanel::ScrollBar3Change() {
     data_.view.StripScroll = scrollBar3_->value();
     if (!modeShowsStrip(data_.view.EditMode))
@@ -252,9 +227,7 @@ void SidePanel::showSlotLabels(const SlotLabels& labels) {
 }
 
 void SidePanel::redrawMap() {
-    renderMap(data_.level.levelBlock, data_.view, data_.mapImage);
-    const Point origin = data_.view.MapOrigin;
-    clientArea_.update(origin.x, origin.y, data_.mapImage.width(), data_.mapImage.height());
+    data_.map.redraw();
 }
 
 void SidePanel::redrawStrip() {

@@ -1,12 +1,13 @@
 #pragma once
-// The main window's side panel and map scroll bars: the mode box with the controls of each mode,
-// the selected tile's labels, the terrain check boxes and height box, the picture strip's scroll
-// bar, slot labels and "Change" with the Select Texture dialog, and the two map scroll bars in
-// their panels. The main window creates it over its client area and forwards its mouse clicks
-// and size changes; the handlers call the view's logic and apply what it decides.
+// The main window's side panel: the mode box with the controls of each mode, the selected tile's
+// labels, the terrain check boxes and height box, the picture strip's scroll bar, slot labels and
+// "Change" with the Select Texture dialog. The main window creates it over its client area and
+// forwards its mouse clicks; the handlers call the view's logic and apply what it decides. The
+// map itself, with its scroll bars, is the MapArea beside the panel.
 
 #include "common/prompts.h"
 #include "level/current_level.h"
+#include "map_area.h"
 #include "map_view.h"
 #include "object_side.h"
 #include "panel_modes.h"
@@ -32,7 +33,7 @@ namespace dm {
 struct ViewData {
     CurrentLevel& level;
     MapView& view;
-    RgbSurface& mapImage;
+    MapArea& map;
     RgbSurface& stripImage;
     PickerPictures pictures;
 };
@@ -48,13 +49,14 @@ class SidePanel : public QObject {
     void setObjectSide(ObjectSide& objectSide) { objectSide_ = &objectSide; }
     void addObjectControl(QWidget& control);
 
-    void FormMouseDown(int X, int Y); // client area position, any button
-    void FormResize(int outerWidth, int outerHeight);
+    // A click at a client area position, any button; false when a refused height text stopped it.
+    bool FormMouseDown(int X, int Y);
+    // A map click on `tile`, with only the tiles whose look changed drawn again: a step of a drag
+    // stroke, or a jump to a tile. False when a refused height text stopped it.
+    bool clickTile(Point tile);
     void ComboBox1Change();
     void Button3Click();
     void Edit8Change();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
     void ScrollBar3Change();
     void Button12Click();
 
@@ -71,10 +73,10 @@ class SidePanel : public QObject {
     // The flag boxes CheckBox4 … CheckBox7.
     QCheckBox& FlagBox(int number) { return *flagBoxes_.at(static_cast<std::size_t>(number - 4)); }
     QLineEdit& Edit8() { return *edit8_; }
-    QFrame& Panel2() { return *panel2_; }
-    QFrame& Panel3() { return *panel3_; }
-    QScrollBar& ScrollBar1() { return *scrollBar1_; }
-    QScrollBar& ScrollBar2() { return *scrollBar2_; }
+    QFrame& Panel2() { return data_.map.Panel2(); }
+    QFrame& Panel3() { return data_.map.Panel3(); }
+    QScrollBar& ScrollBar1() { return data_.map.ScrollBar1(); }
+    QScrollBar& ScrollBar2() { return data_.map.ScrollBar2(); }
     QScrollBar& ScrollBar3() { return *scrollBar3_; }
     QPushButton& Button12() { return *button12_; }
     // The slot number labels Label10 … Label13.
@@ -83,11 +85,12 @@ class SidePanel : public QObject {
 
   private:
     void createTerrainControls();
-    void createScrollBars();
     void createStripControls();
     void connectHandlers();
     TerrainChoices terrainChoices() const;
-    void applyMapClick(const WindowClick& click);
+    enum class MapRedraw { Whole, ChangedTiles };
+    bool click(Point at, MapRedraw redraw);
+    void applyMapClick(const WindowClick& click, MapRedraw redraw, Point previousSelection);
     void showControlsOf(EditingMode mode);
     void showSlotLabels(const SlotLabels& labels);
     void redrawMap();
@@ -111,10 +114,6 @@ class SidePanel : public QObject {
     QLabel* label14_;
     QLineEdit* edit8_;
     QCheckBox* checkBox10_;
-    QFrame* panel3_;
-    QScrollBar* scrollBar1_;
-    QFrame* panel2_;
-    QScrollBar* scrollBar2_;
     QScrollBar* scrollBar3_;
     QPushButton* button12_;
     std::array<QLabel*, 4> slotLabels_{};

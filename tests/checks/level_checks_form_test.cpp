@@ -8,17 +8,22 @@
 #include "common/scripted_prompts.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
+#include "objects/object_panel.h"
 #include "levels/demo_levels.h"
 #include "object_on_tile_printer.h"
 #include "qt_test_application.h"
 #include "startup/main_window.h"
+#include "view/side_panel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -284,6 +289,24 @@ TEST(LevelChecksForm, FindObjectGoesToTheTileItNamesAfterItsMessages) {
             EXPECT_TRUE(shell.goTos.empty());
         }
     }
+}
+
+// The window's own answer: the Objects mode on the tile, scrolled into view, the object selected.
+TEST(LevelChecksForm, FindObjectTakesTheWindowToTheObjectOnItsTile) {
+    CheckShell shell("checks_go_window");
+    shell.openDemoLevel(2);
+    dm::SidePanel& panel = shell.window->sidePanel();
+    panel.ScrollBar1().setValue(32); // tile (16, 12) shows only with the map scrolled up
+    const dm::demo::FaultyLevel faulty = dm::demo::faultyLevel();
+    shell.asker.reply = faulty.chainHolder;
+    shell.window->FindObject1Click();
+    EXPECT_EQ(panel.ComboBox1().currentIndex(), static_cast<int>(dm::EditingMode::Objects));
+    EXPECT_EQ(panel.Label1().text(), "X:16");
+    EXPECT_EQ(panel.Label2().text(), "Y:12");
+    const dm::MapView& view = shell.window->session().View;
+    EXPECT_LE(view.ScrollRow, 63 - 12);
+    EXPECT_GE(view.ScrollRow + 32, 63 - 12 + 1);
+    EXPECT_EQ(shell.window->objectPanel().tree().selectedObjectIndex(), faulty.chainHolder);
 }
 
 TEST(LevelChecksForm, FindDialogRefusesTextThatIsNoNumberAndGivesNothingWhenClosed) {

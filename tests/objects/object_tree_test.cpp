@@ -123,6 +123,18 @@ TEST(ObjectTreeNodes, InsertionsAndDeletionsKeepTheSelectionOnItsNode) {
     EXPECT_EQ(tree.tile()->y, 2);
 }
 
+TEST(ObjectTreeNodes, AnObjectIsFoundAtItsFirstNodeAndNodesWithoutANumberAreSkipped) {
+    dm::ObjectTree tree;
+    tree.startFor({1, 2});
+    tree.appendChild(std::nullopt, "ab  broken");
+    tree.appendChild(std::nullopt, "300   a");
+    tree.appendChild(1, "301   b");
+    tree.appendChild(std::nullopt, "301   b again");
+    EXPECT_EQ(tree.positionOf(301), 2u);
+    EXPECT_EQ(tree.positionOf(300), 1u);
+    EXPECT_EQ(tree.positionOf(302), std::nullopt);
+}
+
 TEST(ObjectTreeNodes, TheIndexIsReadFromTheLabelsFirstFourCharacters) {
     EXPECT_EQ(dm::labelObjectIndex("1023   x"), 1023);
     EXPECT_EQ(dm::labelObjectIndex("7    New Object"), 7);

@@ -41,12 +41,12 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
 
     EXPECT_TRUE(shell.prompts.shown().empty());
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "File");
-    EXPECT_EQ(
-        menuItems(*menus[0]->menu()),
-        (std::vector<std::string>{"Load File", "Reload [Ctrl+R] (disabled)", "Save [F4] (disabled)",
-                                  "Save As (disabled)", "", "Update Strings", "Settings", "Exit"}));
+    EXPECT_EQ(menuItems(*menus[0]->menu()),
+              (std::vector<std::string>{"Load File", "Open Recent", "Reload [Ctrl+R] (disabled)",
+                                        "Save [F4] (disabled)", "Save As (disabled)", "",
+                                        "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Edit");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
               (std::vector<std::string>{
@@ -55,12 +55,16 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
                   "Paste Object [Ctrl+V] (disabled)", "", "Object Flags (disabled)",
                   "Mobile Object Extra Info (disabled)", "Object Special (Enchantments) (disabled)",
                   "Triggers/Traps (disabled)", "Misc. Objects (Lock/Key/Book etc.) (disabled)"}));
-    EXPECT_EQ(menus[2]->text(), "Level");
+    EXPECT_EQ(menus[2]->text(), "View");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
+              (std::vector<std::string>{"Zoom In [Ctrl++]", "Zoom Out [Ctrl+-]",
+                                        "Actual Size [Ctrl+0]", "Fit Level"}));
+    EXPECT_EQ(menus[3]->text(), "Level");
+    EXPECT_EQ(menuItems(*menus[3]->menu()),
               (std::vector<std::string>{"Check Object List (disabled)", "Find Object",
                                         "Change Level [F2]", "Info"}));
-    EXPECT_EQ(menus[3]->text(), "Help");
-    EXPECT_EQ(menuItems(*menus[3]->menu()), std::vector<std::string>{"About"});
+    EXPECT_EQ(menus[4]->text(), "Help");
+    EXPECT_EQ(menuItems(*menus[4]->menu()), std::vector<std::string>{"About"});
     EXPECT_EQ(window.windowTitle(), "Delvemark[*]");
     EXPECT_FALSE(window.isWindowModified());
 

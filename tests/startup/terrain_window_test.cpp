@@ -123,13 +123,16 @@ TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
 }
 
 TEST_F(TerrainWindow, ANarrowerWindowScrollsTheMapFurther) {
-    window().resize(490 - 2 * dm::TForm1::FrameBorder, window().height());
-    EXPECT_EQ(panel().ScrollBar2().maximum(), 43);
-    EXPECT_EQ(panel().Panel3().x(), 464);
+    // 120 pixels narrower: the map shows 22 whole tiles across and scrolls over the other 42.
+    window().resize(window().width() - 120, window().height());
+    EXPECT_EQ(panel().ScrollBar2().maximum(), 42);
+    EXPECT_EQ(panel().Panel3().mapTo(&window().clientArea(), QPoint(0, 0)).x(), 464);
     EXPECT_EQ(panel().ScrollBar1().maximum(), 32);
-    panel().ScrollBar2().setValue(43);
-    clickAt(583, 100);
-    EXPECT_EQ(panel().Label1().text(), "X:74"); // beyond the map: nothing to edit
+    panel().ScrollBar2().setValue(42);
+    clickAt(200 + 263, 100);
+    EXPECT_EQ(panel().Label1().text(), "X:63");
+    clickAt(200 + 264, 100); // on the bar's frame, beyond the map: nothing to edit
+    EXPECT_EQ(panel().Label1().text(), "X:64");
     EXPECT_FALSE(panel().Edit8().isEnabled());
 }
 

@@ -1,6 +1,8 @@
 #include "qt_test_application.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The font library that the toolkit loads keeps a few blocks of its parsed configuration without a
@@ -14,6 +16,7 @@ namespace dm::test {
 namespace {
 
 QApplication* application = nullptr;
+QTemporaryDir* userSettings = nullptr;
 
 // Destroys the application once the tests are done, while Qt's own statics still exist: a
 // QApplication left to static destruction outlives them and crashes a program whose windows were
@@ -23,6 +26,8 @@ class QtApplicationEnvironment : public testing::Environment {
     void TearDown() override {
         delete application;
         application = nullptr;
+        delete userSettings;
+        userSettings = nullptr;
     }
 };
 
@@ -35,8 +40,13 @@ QApplication& qtApplication() {
     static int argc = 1;
     static char name[] = "delvemark-test";
     static char* argv[] = {name, nullptr};
-    if (application == nullptr)
+    if (application == nullptr) {
         application = new QApplication(argc, argv);
+        // The window keeps its size and recent archives in the user's settings: a test program
+        // keeps them in a directory of its own, never in the user's.
+        userSettings = new QTemporaryDir();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings->path());
+    }
     return *application;
 }
 

@@ -1,6 +1,5 @@
 #include "view/panel_modes.h"
 #include "view/picture_strip.h"
-#include "view/scroll_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -73,30 +72,6 @@ TEST(PictureStrip, ClickPicksTheSlotShownThere) {
     EXPECT_EQ(view.SelectedTextureSlot, -1);
     dm::pickStripSlot(view, 127);
     EXPECT_EQ(view.SelectedDoorSlot, 4);
-}
-
-struct LayoutCase {
-    int width;
-    int height;
-    dm::ScrollLayout layout;
-};
-
-TEST(ScrollLayout, SmallerWindowsScrollFurther) {
-    const std::vector<LayoutCase> cases = {
-        {646, 486, {584, 390, 384, 32, 384, 32}}, // the design size
-        {610, 460, {584, 390, 384, 32, 384, 32}}, {609, 459, {583, 389, 383, 33, 383, 33}},
-        {490, 486, {464, 390, 384, 32, 264, 43}}, // 120 pixels narrower than 610
-        {646, 400, {584, 330, 324, 38, 384, 32}}, {300, 200, {274, 130, 124, 54, 74, 58}},
-    };
-    for (const LayoutCase& c : cases) {
-        const dm::ScrollLayout got = dm::scrollLayoutFor(c.width, c.height);
-        EXPECT_EQ(got.panel3Left, c.layout.panel3Left) << c.width << "x" << c.height;
-        EXPECT_EQ(got.panel2Top, c.layout.panel2Top) << c.width << "x" << c.height;
-        EXPECT_EQ(got.scrollBar1Height, c.layout.scrollBar1Height) << c.width << "x" << c.height;
-        EXPECT_EQ(got.scrollBar1Last, c.layout.scrollBar1Last) << c.width << "x" << c.height;
-        EXPECT_EQ(got.scrollBar2Width, c.layout.scrollBar2Width) << c.width << "x" << c.height;
-        EXPECT_EQ(got.scrollBar2Last, c.layout.scrollBar2Last) << c.width << "x" << c.height;
-    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@ struct Host {
     dm::test::NumberedPictures pictures;
     QWidget mainWindow;
     QWidget* clientArea = new QWidget(&mainWindow);
+    dm::MapArea* map = new dm::MapArea(view, mapImage, *level, clientArea);
     dm::SidePanel* panel;
 
     explicit Host(int textureCount = 300, int doorCount = 8) : pictures(textureCount, doorCount) {
@@ -35,7 +36,7 @@ struct Host {
         level->levelNumber = 0;
         mainWindow.resize(638, 426);
         clientArea->setGeometry(0, 0, 638, 426);
-        panel = new dm::SidePanel({*level, view, mapImage, stripImage, pictures.view()}, prompts,
+        panel = new dm::SidePanel({*level, view, *map, stripImage, pictures.view()}, prompts,
                                   *clientArea, mainWindow, dm::RgbSurface(64, 256));
         mainWindow.show();
     }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,7 @@ struct PanelHost {
     dm::test::NumberedPictures pictures{300, 8};
     QWidget mainWindow;
     QWidget* clientArea = new QWidget(&mainWindow);
+    dm::MapArea* map = new dm::MapArea(view, mapImage, *level, clientArea);
     dm::SidePanel* panel;
 
     PanelHost() {
@@ -46,7 +48,11 @@ struct PanelHost {
         level->levelNumber = 0;
         mainWindow.resize(638, 426);
         clientArea->setGeometry(0, 0, 638, 426);
-        panel = new dm::SidePanel({*level, view, mapImage, stripImage, pictures.view()}, prompts,
+        // The map area where the window puts it: 32 x 32 tiles at (200, 6), its bars beside.
+        auto* layout = new QGridLayout(clientArea);
+        layout->setContentsMargins(200, 6, 37, 426 - 6 - 384 - 17);
+        layout->addWidget(map);
+        panel = new dm::SidePanel({*level, view, *map, stripImage, pictures.view()}, prompts,
                                   *clientArea, mainWindow, dm::RgbSurface(64, 256));
     }
 
@@ -84,8 +90,11 @@ TEST(SidePanel, StartsInTheTerrainModeWithTheFlagBoxesAndHeightBoxDisabled) {
     EXPECT_TRUE(panel.CheckBox10().isVisible());
     EXPECT_FALSE(panel.ScrollBar3().isVisible());
     EXPECT_FALSE(panel.Button12().isEnabled());
-    EXPECT_EQ(panel.Panel3().geometry(), QRect(584, 6, 17, 384));
-    EXPECT_EQ(panel.Panel2().geometry(), QRect(200, 390, 384, 17));
+    const auto inClientArea = [&host](QWidget& widget) {
+        return QRect(widget.mapTo(host.clientArea, QPoint(0, 0)), widget.size());
+    };
+    EXPECT_EQ(inClientArea(panel.Panel3()), QRect(584, 6, 17, 384));
+    EXPECT_EQ(inClientArea(panel.Panel2()), QRect(200, 390, 384, 17));
     EXPECT_EQ(panel.ScrollBar1().maximum(), 32);
 }
 
@@ -222,23 +231,24 @@ TEST(SidePanel, ClicksBeforeALevelIsOpenAreIgnored) {
     EXPECT_EQ(host.mapImage.pixel(20, 20), (Rgb{1, 2, 3}));
 }
 
-TEST(SidePanel, ResizingMovesThePanelsAndWidensTheScrollRanges) {
+// Each bar scrolls over 64 minus the whole tiles that fit; the bars stay beside the picture.
+TEST(SidePanel, ResizingMovesTheBarsAndWidensTheScrollRanges) {
     PanelHost host;
+    host.mainWindow.show();
     host.panel->ScrollBar2().setValue(30);
-    host.panel->FormResize(490, 486);
-    EXPECT_EQ(host.panel->ScrollBar2().maximum(), 43);
+    host.clientArea->resize(200 + 264 + 17 + 37, 426); // 22 whole tiles across
+    EXPECT_EQ(host.panel->ScrollBar2().maximum(), 42);
     EXPECT_EQ(host.panel->ScrollBar2().width(), 264);
-    EXPECT_EQ(host.panel->Panel3().x(), 464);
+    EXPECT_EQ(host.panel->Panel3().mapTo(host.clientArea, QPoint(0, 0)).x(), 464);
     EXPECT_EQ(host.panel->ScrollBar1().maximum(), 32);
-    host.panel->FormResize(646, 400);
-    EXPECT_EQ(host.panel->Panel2().y(), 330);
-    EXPECT_EQ(host.panel->ScrollBar1().maximum(), 38);
+    host.clientArea->resize(638, 340); // 298 pixels high: 24 whole tiles
+    EXPECT_EQ(host.panel->Panel2().mapTo(host.clientArea, QPoint(0, 0)).y(), 6 + 298);
+    EXPECT_EQ(host.panel->ScrollBar1().maximum(), 40);
     EXPECT_EQ(host.panel->ScrollBar2().maximum(), 32);
     EXPECT_EQ(host.view.ScrollColumn, 30);
-    host.panel->ScrollBar2().setValue(32);
-    host.panel->FormResize(490, 486);
-    host.panel->ScrollBar2().setValue(43);
-    host.panel->FormResize(646, 486); // the range shrinks and takes the map along
+    host.clientArea->resize(200 + 264 + 17 + 37, 426);
+    host.panel->ScrollBar2().setValue(42);
+    host.clientArea->resize(638, 426); // the range shrinks and takes the map along
     EXPECT_EQ(host.view.ScrollColumn, 32);
 }
 

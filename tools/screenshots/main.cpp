@@ -2,9 +2,12 @@
 // Takes the README's screenshots from the editor's real main window: it starts on INSTALLATION (a
 // demo installation as scripts/run.sh lays it out), opens level 0 of ARCHIVE and saves, in
 // OUTDIR, terrain.png (the Terrain mode with a tile selected), objects.png (the Objects mode with
-// markers on and the fullest tile's object tree) and object_dialog.png (the Mobile Object Extra
-// Info dialog on a creature). Run it on a display (scripts/screenshots.sh uses Xvfb). The pictures
-// are stored with a palette of at most 256 colours, so they stay small.
+// markers on and the fullest tile's object tree), object_dialog.png (the Mobile Object Extra Info
+// dialog on a creature), and the working surface at 1920 x 1080: surface_fit.png (Fit Level),
+// surface_48.png (48 pixels a tile, a Shift rectangle being dragged) and status_bar.png (the
+// read-out of the tile under the pointer). Run it on a display of at least 1920 x 1080
+// (scripts/screenshots.sh uses Xvfb). The pictures are stored with a palette of at most 256
+// colours, so they stay small.
 
 #include "common/scripted_prompts.h"
 #include "dialogs/mobile_info_dialog.h"
@@ -13,6 +16,7 @@
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "startup/main_window.h"
+#include "view/map_area.h"
 #include "view/side_panel.h"
 
 #include <QAction>
@@ -20,7 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <iostream>
@@ -141,6 +147,44 @@ QWidget* openCreatureDialog(dm::TForm1& window) {
     return nullptr;
 }
 
+// A mouse event on the map picture at the middle of tile (x, y) as the view shows it now.
+void mouseOnTile(dm::TForm1& window, QEvent::Type type, int x, int y, Qt::MouseButtons held,
+                 Qt::KeyboardModifiers modifiers) {
+    const dm::MapView& view = window.session().View;
+    const int size = view.TileSize;
+    const QPointF at((x - view.ScrollColumn) * size + size / 2,
+                     (dm::kMapSize - 1 - y - view.ScrollRow) * size + size / 2);
+    QWidget& picture = window.mapArea().picture();
+    QMouseEvent event(type, at, picture.mapToGlobal(at), Qt::LeftButton, held, modifiers);
+    QApplication::sendEvent(&picture, &event);
+}
+
+// The window at 1920 x 1080: the whole level at Fit Level; at 48 pixels a tile, a rectangle being
+// dragged with Shift in the Terrain mode; the status bar reading out the tile under the pointer.
+bool saveSurfaceShots(dm::TForm1& window, const QString& out) {
+    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    window.CheckBox1().setChecked(true);
+    window.resize(1920, 1080);
+    settle();
+    dm::MapArea& map = window.mapArea();
+    map.fitLevel();
+    if (!save(window, out + "surface_fit.png"))
+        return false;
+    map.zoomTo(48);
+    map.showTile({26, 52});
+    map.showTile({14, 40});
+    mouseOnTile(window, QEvent::MouseButtonPress, 15, 50, Qt::LeftButton, Qt::ShiftModifier);
+    mouseOnTile(window, QEvent::MouseMove, 22, 44, Qt::LeftButton, Qt::ShiftModifier);
+    if (!save(window, out + "surface_48.png"))
+        return false;
+    // Escape leaves the level as it was: the picture shows the outline only.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&map.picture(), &escape);
+    mouseOnTile(window, QEvent::MouseMove, 20, 48, Qt::NoButton, Qt::NoModifier);
+    auto* status = window.findChild<QStatusBar*>();
+    return status && save(*status, out + "status_bar.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -178,5 +222,8 @@ int main(int argc, char** argv) {
         std::cerr << "No creature in view for the dialog's picture\n";
         return 1;
     }
-    return save(*dialog, out + "object_dialog.png") ? 0 : 1;
+    if (!save(*dialog, out + "object_dialog.png"))
+        return 1;
+    dialog->close();
+    return saveSurfaceShots(window, out) ? 0 : 1;
 }

@@ -1,0 +1,42 @@
+#pragma once
+// What the left button does on the map. In the Terrain mode a press applies the edit of a click to
+// its tile and a drag applies it to every further tile the pointer crosses, each once; with Shift
+// the drag outlines a rectangle whose tiles all take the edit at the release. Escape during the
+// drag puts the level back as it was at the press. A whole stroke is one undo step. In the other
+// modes a press is a click, as on the rest of the window.
+
+#include "level/current_level.h"
+#include "map_area.h"
+#include "surface/terrain_stroke.h"
+
+#include <functional>
+#include <optional>
+
+namespace dm {
+
+class SidePanel;
+
+class TerrainPainting {
+  public:
+    // `strokeDone` runs after every press or stroke that may have changed the level.
+    TerrainPainting(SidePanel& panel, MapArea& map, CurrentLevel& level, const MapView& view,
+                    std::function<void()> strokeDone);
+
+    void pressed(Point client, bool shift);
+    void dragged(Point client);
+    void released(Point client);
+    void escaped();
+
+  private:
+    Point tileAt(Point client) const;
+    void finish();
+
+    SidePanel& panel_;
+    MapArea& map_;
+    CurrentLevel& level_;
+    const MapView& view_;
+    std::function<void()> strokeDone_;
+    std::optional<TerrainStroke> stroke_;
+};
+
+} // namespace dm
