@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dm {
 
@@ -31,10 +32,12 @@ class EditHistory {
     // A level was opened: its bytes as they are now are the saved state; no steps.
     void restart(const CurrentLevel& level);
 
-    // After an edit: a new step when the level's bytes differ from the present state, merged into
-    // the last step when both carry the same key. Drops the steps that could be redone. False when
-    // nothing was recorded (no level, or no byte changed).
-    bool record(const CurrentLevel& level, const std::optional<MergeKey>& key = std::nullopt);
+    // After an edit: a new step named `label` when the level's bytes differ from the present
+    // state, merged into the last step when both carry the same key (a merged step that comes back
+    // to the state before it goes). Drops the steps that could be redone. False when nothing was
+    // recorded (no level, or no byte changed).
+    bool record(const CurrentLevel& level, const std::optional<MergeKey>& key = std::nullopt,
+                std::string_view label = {});
 
     // Put the level's bytes back one step or forward one step; false when there is none. An edit
     // that was never recorded counts as the last step.
@@ -46,6 +49,10 @@ class EditHistory {
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ + 1 < states_.size(); }
+    // The names of the step Undo would take back and of the step Redo would do again; empty when
+    // there is none.
+    std::string undoLabel() const;
+    std::string redoLabel() const;
     // The level's bytes differ from those last saved (or opened).
     bool modified(const CurrentLevel& level) const;
 
@@ -53,7 +60,12 @@ class EditHistory {
     void dropOldestBeyondLimit();
 
     std::size_t stepLimit_;
-    std::deque<LevelSnapshot> states_; // states_[0] before the oldest step kept
+    // The level after each step, and the step's name; states_[0] is before the oldest step kept.
+    struct State {
+        LevelSnapshot bytes;
+        std::string label;
+    };
+    std::deque<State> states_;
     std::size_t position_ = 0;         // the present state
     std::optional<LevelSnapshot> saved_;
     std::optional<MergeKey> lastKey_; // the key of the step that ends at the present state

@@ -1,10 +1,11 @@
 #pragma once
-// The main window's side of the edit history: "Undo" and "Redo" in the Edit menu, the title with
-// the modified mark, and the unsaved-changes question before the level is dropped. The window
-// calls levelEdited after every handler that may have changed the level.
+// The main window's side of the edit history: "Undo" and "Redo" in the Edit menu, named after the
+// step they take back or do again ("Undo Paint Terrain"), the title with the modified mark, and
+// the unsaved-changes question before the level is dropped. Every edit comes through its door().
 
 #include "common/prompts.h"
 #include "edit_history.h"
+#include "level_edit_door.h"
 
 #include <QObject>
 
@@ -19,15 +20,15 @@ namespace dm {
 class HistoryCommands : public QObject {
   public:
     // `window` carries the title; `levelReplaced` redraws what shows the level after an undo or
-    // redo put other bytes in place.
+    // redo put other bytes in place, `levelEdited` what an edit asks to be drawn again.
     HistoryCommands(CurrentLevel& level, Prompts& prompts, QWidget& window,
-                    std::function<void()> levelReplaced);
+                    std::function<void()> levelReplaced, LevelEditDoor::Listener levelEdited);
 
     // "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z, Ctrl+Y) at the end of `menu`.
     void addTo(QMenu& menu);
 
-    // After a handler that may have edited the level; no byte changed, no step.
-    void levelEdited(const std::optional<MergeKey>& key = std::nullopt);
+    // The one way to edit the level: each edit becomes an undo step named after its kind.
+    LevelEditDoor& door() { return door_; }
     // After a workflow ran: a new history when it opened a level; the title follows.
     void workflowDone(bool levelOpened);
     // After Save or Save As wrote the level.
@@ -49,6 +50,7 @@ class HistoryCommands : public QObject {
     QWidget& window_;
     std::function<void()> levelReplaced_;
     EditHistory history_;
+    LevelEditDoor door_;
     QAction* undo1_;
     QAction* redo1_;
 };

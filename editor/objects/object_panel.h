@@ -13,6 +13,7 @@
 
 #include "common/prompts.h"
 #include "edit_menu_rules.h"
+#include "history/level_edit_door.h"
 #include "level/current_level.h"
 #include "object_commands.h"
 #include "object_tree.h"
@@ -39,16 +40,17 @@ namespace dm {
 class ObjectTreeView;
 class SidePanel;
 
+// What the panel shows, and the door through which it edits.
 struct ObjectData {
-    CurrentLevel& level;
+    const CurrentLevel& level;
+    LevelEditDoor& door;
     const MapView& view;
     const NameLists& names;
-    std::function<void()> redrawMap; // render the map and show it
 };
 
 class ObjectPanel : public QObject, public ObjectSide {
   public:
-    using PropertyHandler = std::function<void(LevelBlock& level, ObjectIndex selected)>;
+    using PropertyHandler = std::function<void(ObjectIndex selected)>;
 
     // The controls join `panel`'s Objects mode; `ownerBox` is the owner list the window filled;
     // the three commands are appended to `editMenu`.
@@ -67,6 +69,8 @@ class ObjectPanel : public QObject, public ObjectSide {
     // Selects the first node that shows `object`, as a click on it does; false when the tree
     // shows no such node.
     bool selectObject(ObjectIndex object);
+    // The selected object's boxes and name read again from the level, after an edit.
+    void showSelectedFields();
 
     // ObjectSide
     void windowClicked(const WindowClick& click) override;
@@ -111,8 +115,11 @@ class ObjectPanel : public QObject, public ObjectSide {
     void forgetSelectedObject();
     void finish(const CommandOutcome& outcome);
     void newObject(ObjectKind kind);
-    // Runs `edit` on the selected object, if a node is selected, with errors reported.
-    void editSelected(const PropertyHandler& edit);
+    // Runs `action` on the selected object, if a node is selected, with errors reported.
+    void onSelected(const PropertyHandler& action);
+    // Typing into a box of the selected object: one undo step per box and object.
+    void editBox(EditKind kind, const char* box,
+                 const std::function<void(LevelBlock&, ObjectIndex)>& edit);
     // Runs a property command on the selected object, or refuses one outside its scope.
     void runPropertyCommand(const std::string& command, ObjectScope scope,
                             const PropertyHandler& run);

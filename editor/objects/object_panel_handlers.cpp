@@ -86,6 +86,15 @@ void ObjectPanel::TreeView1Change() {
         apply(onNodeSelected(), *index);
         for (QLineEdit* box : {edit4_, edit5_, edit6_})
             box->setEnabled(true);
+        showSelectedFields();
+    });
+}
+
+void ObjectPanel::showSelectedFields() {
+    runGuarded(prompts_, [&] {
+        const auto index = tree_.selectedObjectIndex();
+        if (!index)
+            return;
         const LevelBlock& level = data_.level.levelBlock;
         const ObjectFieldTexts texts = objectFieldTexts(level, *index);
         edit4_->setText(fromLocalText(texts.owner));
@@ -102,38 +111,49 @@ bool ObjectPanel::selectObject(ObjectIndex object) {
     return position.has_value();
 }
 
-void ObjectPanel::editSelected(const PropertyHandler& edit) {
+void ObjectPanel::onSelected(const PropertyHandler& action) {
     runGuarded(prompts_, [&] {
         if (const auto index = tree_.selectedObjectIndex())
-            edit(data_.level.levelBlock, *index);
+            action(*index);
     });
 }
 
 void ObjectPanel::runPropertyCommand(const std::string& command, ObjectScope scope,
                                      const PropertyHandler& run) {
-    editSelected([&](LevelBlock& level, ObjectIndex index) {
+    onSelected([&](ObjectIndex index) {
         if (const std::string refusal = wrongKindMessage(command, scope, index); !refusal.empty())
             prompts_.showMessage(refusal);
         else
-            run(level, index);
+            run(index);
+    });
+}
+
+void ObjectPanel::editBox(EditKind kind, const char* box,
+                          const std::function<void(LevelBlock&, ObjectIndex)>& edit) {
+    onSelected([&](ObjectIndex index) {
+        // The map may show the change (a marker); the boxes are being typed into.
+        data_.door.edit(
+            kind, [&](CurrentLevel& level) { edit(level.levelBlock, index); },
+            {.merge = MergeKey{box, index},
+             .redraws = {.map = true, .strip = false, .objectBoxes = false}});
     });
 }
 
 void ObjectPanel::Edit4Change() {
-    editSelected([&](LevelBlock& level, ObjectIndex index) {
+    editBox(EditKind::ObjectOwner, "owner", [&](LevelBlock& level, ObjectIndex index) {
         if (const auto edit = editOwner(level, index, toLocalText(edit4_->text())))
             comboBox2_.setCurrentIndex(edit->listItem.value_or(-1));
     });
 }
 
 void ObjectPanel::Edit5Change() {
-    editSelected([&](LevelBlock& level, ObjectIndex index) {
+    editBox(EditKind::ObjectQuantity, "quantity", [&](LevelBlock& level, ObjectIndex index) {
         editQuantityOrLink(level, index, toLocalText(edit5_->text()));
     });
 }
 
 void ObjectPanel::Edit6Change() {
-    editSelected([&](LevelBlock& level, ObjectIndex index) {
+    editBox(EditKind::ObjectLink, "link", [&](LevelBlock& level, ObjectIndex index) {
         editNext(level, index, toLocalText(edit6_->text()));
     });
 }
@@ -145,15 +165,17 @@ void ObjectPanel::ComboBox2Change() {
 void ObjectPanel::finish(const CommandOutcome& outcome) {
     if (!outcome.refusal.empty())
         prompts_.showMessage(outcome.refusal);
-    if (!outcome.changed)
-        return;
-    showTree();
-    data_.redrawMap();
+    if (outcome.changed)
+        showTree();
 }
 
 void ObjectPanel::newObject(ObjectKind kind) {
     runGuarded(prompts_, [&] {
-        finish(dm::newObject(data_.level.levelBlock, tree_, kind, checkBox3_->isChecked()));
+        const EditKind edit =
+            kind == ObjectKind::Static ? EditKind::NewStaticObject : EditKind::NewMobileObject;
+        finish(data_.door.edit(edit, [&](CurrentLevel& level) {
+            return dm::newObject(level.levelBlock, tree_, kind, checkBox3_->isChecked());
+        }));
     });
 }
 
@@ -167,7 +189,10 @@ void ObjectPanel::Button4Click() {
 
 void ObjectPanel::DeleteObject1Click() {
     runGuarded(prompts_, [&] {
-        const CommandOutcome outcome = deleteObject(data_.level.levelBlock, tree_);
+        const CommandOutcome outcome =
+            data_.door.edit(EditKind::DeleteObject, [&](CurrentLevel& level) {
+                return deleteObject(level.levelBlock, tree_);
+            });
         if (outcome.changed)
             forgetSelectedObject();
         finish(outcome);
@@ -179,7 +204,11 @@ void ObjectPanel::CopyObject1Click() {
 }
 
 void ObjectPanel::PasteObject1Click() {
-    runGuarded(prompts_, [&] { finish(pasteObject(data_.level.levelBlock, tree_, copyBuffer_)); });
+    runGuarded(prompts_, [&] {
+        finish(data_.door.edit(EditKind::PasteObject, [&](CurrentLevel& level) {
+            return pasteObject(level.levelBlock, tree_, copyBuffer_);
+        }));
+    });
 }
 
 } // namespace dm

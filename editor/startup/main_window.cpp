@@ -63,7 +63,6 @@ class ClientArea : public QWidget {
     }
 
     SidePanel* panel = nullptr;
-    HistoryCommands* history = nullptr;
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -77,24 +76,11 @@ class ClientArea : public QWidget {
         const QPoint at = event->position().toPoint();
         if (panel)
             panel->FormMouseDown(at.x(), at.y());
-        if (history)
-            history->levelEdited(); // a click that edited the map is one step, whatever it changed
     }
 
   private:
     EditorSession& session_;
 };
-
-// Typing into a box of the selected object merges into one step per box and object. Without a
-// readable selected object (the box's own handler reported it) nothing merges.
-std::optional<MergeKey> boxKey(const ObjectTree& tree, const std::string& box) {
-    try {
-        if (const auto selected = tree.selectedObjectIndex())
-            return MergeKey{box, *selected};
-    } catch (const InvalidWholeNumber&) {
-    }
-    return std::nullopt;
-}
 
 template <typename Service, typename Own>
 std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
@@ -103,9 +89,11 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
     return std::make_unique<Own>(arguments...);
 }
 
-// A dialog that writes on OK, reporting each acceptance to the history as an edit.
-template <class Dialog> Dialog* recordingAccepts(HistoryCommands* history, Dialog* dialog) {
-    QObject::connect(dialog, &QDialog::accepted, history, [history] { history->levelEdited(); });
+// A property dialog writes its record on OK; the door records each acceptance as a step of its
+// kind.
+template <class Dialog> Dialog* recordingAccepts(LevelEditDoor& door, EditKind kind, Dialog* dialog) {
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [&door, kind] { door.edit(kind, [](CurrentLevel&) {}); });
     return dialog;
 }
 
@@ -120,12 +108,17 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       ownChooser_(services.chooser ? nullptr : std::make_unique<ChooseLevelOnFirstUse>(this)),
       chooser_(services.chooser ? *services.chooser : *ownChooser_),
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)),
-      form3_([this] { return recordingAccepts(history_, new TForm3(prompts_, *this)); }),
+      form3_([this] {
+          return recordingAccepts(history_->door(), EditKind::ObjectFlags,
+                                  new TForm3(prompts_, *this));
+      }),
       form4_([this] {
-          return recordingAccepts(history_, new TForm4(session_->Names, prompts_, *this));
+          return recordingAccepts(history_->door(), EditKind::MobileExtraInfo,
+                                  new TForm4(session_->Names, prompts_, *this));
       }),
       form5_([this] {
-          return recordingAccepts(history_, new TForm5(session_->Names, prompts_, *this));
+          return recordingAccepts(history_->door(), EditKind::ObjectSpecial,
+                                  new TForm5(session_->Names, prompts_, *this));
       }),
       form6_([this] {
           auto* dialog = new TForm6(*session_, prompts_, *this);
@@ -134,13 +127,17 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       }),
       form7_([this] { return new TForm7(*this); }),
       form8_([this] { return new TForm8(*session_->Level, *this); }), form9_([this] {
-          return recordingAccepts(history_, new TForm9(session_->Names, prompts_, *this));
+          return recordingAccepts(history_->door(), EditKind::TriggersTraps,
+                                  new TForm9(session_->Names, prompts_, *this));
       }),
       form12_([this] {
-          return recordingAccepts(history_, new TForm12(session_->Names, prompts_, *this));
+          return recordingAccepts(history_->door(), EditKind::MiscObject,
+                                  new TForm12(session_->Names, prompts_, *this));
       }) {
     setCentralWidget(clientArea_);
-    history_ = new HistoryCommands(*session_->Level, prompts_, *this, [this] { levelReplaced(); });
+    history_ = new HistoryCommands(
+        *session_->Level, prompts_, *this, [this] { levelReplaced(); },
+        [this](EditKind, const Redraws& redraws) { levelEdited(redraws); });
     levelChecks_ = std::make_unique<LevelChecks>(
         LevelChecksContext{*session_->Level, session_->Names, prompts_, *this, *clientArea_,
                            services.objectNumberAsker});
@@ -164,6 +161,7 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
 
     // Select Texture starts with the strip's start picture too, read once for both.
     sidePanel_ = new SidePanel({*session.Level,
+                                history_->door(),
                                 session.View,
                                 *mapArea_,
                                 session.StripImage,
@@ -171,7 +169,6 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
                                prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
-    recordEdits();
     paintTerrain();
 }
 
@@ -205,9 +202,8 @@ void TForm1::createMapArea() {
 // Presses, drags and the pointer over the map: painting in the Terrain mode, clicks elsewhere,
 // and the read-out of the tile under the pointer in the status bar.
 void TForm1::paintTerrain() {
-    painting_ = std::make_unique<TerrainPainting>(*sidePanel_, *mapArea_, *session_->Level,
-                                                  session_->View,
-                                                  [this] { history_->levelEdited(); });
+    painting_ = std::make_unique<TerrainPainting>(*sidePanel_, *mapArea_, history_->door(),
+                                                  session_->View);
     TerrainPainting& painting = *painting_;
     mapArea_->setPointerEvents(
         {[&painting](Point at, bool shift) { painting.pressed(at, shift); },
@@ -251,36 +247,14 @@ TForm2& TForm1::Form2() {
     return ownChooser_->dialog();
 }
 
-// Every handler that may edit the level reports to the history afterwards (its connection comes
-// after the handler's own); one that changed no byte adds no step. A map click is one step.
-void TForm1::recordEdits() {
-    static_cast<ClientArea*>(clientArea_)->history = history_;
-    const auto step = [this] { history_->levelEdited(); };
-    // Select Texture and the property dialogs (as each is made) write on OK, before they are
-    // accepted.
-    recordingAccepts(history_, &sidePanel_->Form10());
-    ObjectPanel& objects = *objectPanel_;
-    for (QPushButton* button : {&objects.Button2(), &objects.Button4()})
-        connect(button, &QPushButton::clicked, history_, step);
-    for (QAction* command : {&objects.DeleteObject1(), &objects.PasteObject1()})
-        connect(command, &QAction::triggered, history_, step);
-    const std::array<std::pair<QLineEdit*, const char*>, 3> boxes{
-        {{&objects.Edit4(), "owner"}, {&objects.Edit5(), "quantity"}, {&objects.Edit6(), "link"}}};
-    for (const auto& [box, name] : boxes)
-        connect(box, &QLineEdit::textChanged, history_, [this, name = std::string(name)] {
-            history_->levelEdited(boxKey(objectPanel_->tree(), name));
-        });
-}
-
 // The Objects mode and the Edit menu's object commands. A property command is added here with
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
-// static only) is its enabling rule, the handler gets the level and selectedObjectIndex.
+// static only) is its enabling rule, the handler gets selectedObjectIndex.
 void TForm1::createObjectPanel() {
     comboBox2_->setGeometry(8, 370, 184, 24);
     sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
-    objectPanel_ = new ObjectPanel({*session.Level, session.View, session.Names,
-                                    [this] { mapArea_->redraw(); }},
+    objectPanel_ = new ObjectPanel({*session.Level, history_->door(), session.View, session.Names},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
     createPropertyDialogs();
 }
@@ -288,28 +262,28 @@ void TForm1::createObjectPanel() {
 // The object property dialogs, each with its Edit menu command.
 void TForm1::createPropertyDialogs() {
     objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
-                                     [this](LevelBlock& level, ObjectIndex selected) {
-                                         form3_->openFor(level, selected); // ObjectFlags1Click
+                                     [this](ObjectIndex selected) {
+                                         form3_->openFor(session_->Level->levelBlock, selected); // ObjectFlags1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
                                      ObjectScope::MobileOnly,
-                                     [this](LevelBlock& level, ObjectIndex selected) {
-                                         form4_->openFor(level, selected); // MobileInfo1Click
+                                     [this](ObjectIndex selected) {
+                                         form4_->openFor(session_->Level->levelBlock, selected); // MobileInfo1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
                                      ObjectScope::StaticOnly,
-                                     [this](LevelBlock& level, ObjectIndex selected) {
-                                         form5_->openFor(level, selected); // ObjectSpecial1Click
+                                     [this](ObjectIndex selected) {
+                                         form5_->openFor(session_->Level->levelBlock, selected); // ObjectSpecial1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
-                                     [this](LevelBlock& level, ObjectIndex selected) {
-                                         form9_->openFor(level, selected); // TriggersTraps1Click
+                                     [this](ObjectIndex selected) {
+                                         form9_->openFor(session_->Level->levelBlock, selected); // TriggersTraps1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
                                      ObjectScope::StaticOnly,
-                                     [this](LevelBlock& level, ObjectIndex selected) {
+                                     [this](ObjectIndex selected) {
                                          // DoorsLockKeysetc1Click
-                                         form12_->openFor(level, selected);
+                                         form12_->openFor(session_->Level->levelBlock, selected);
                                      });
 }
 
@@ -406,6 +380,16 @@ void TForm1::applyLoadFile(const WorkflowResult& result) {
     if (result.levelOpened && !result.confirmedFile.empty())
         recentMenu_->opened(result.confirmedFile);
     applyWorkflow(result);
+}
+
+// After every edit through the door: what it asks to be drawn again.
+void TForm1::levelEdited(const Redraws& redraws) {
+    if (redraws.map)
+        mapArea_->redraw();
+    if (redraws.strip)
+        clientArea_->update();
+    if (redraws.objectBoxes)
+        objectPanel_->showSelectedFields();
 }
 
 void TForm1::levelReplaced() {

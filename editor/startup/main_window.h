@@ -5,6 +5,7 @@
 #include "checks/find_object.h"
 #include "common/prompts.h"
 #include "editor_session.h"
+#include "history/level_edit_door.h"
 #include "level/level_chooser.h"
 #include "level/level_workflows.h"
 #include "start_archive.h"
@@ -111,7 +112,7 @@ class TForm1 : public QMainWindow {
     // handler gets the level and selectedObjectIndex, the menu enables it by its scope.
     ObjectPanel& objectPanel() { return *objectPanel_; }
     QMenu& EditMenu() { return *editMenu_; }
-    // Undo, Redo, the title and the unsaved-changes question; levelEdited after every edit.
+    // Undo and Redo, the title, the unsaved-changes question, and the door of every edit.
     HistoryCommands& history() { return *history_; }
     // Check Object List and Find Object: their menu items, progress panel, report and dialog.
     LevelChecks& levelChecks() { return *levelChecks_; }
@@ -134,7 +135,7 @@ class TForm1 : public QMainWindow {
     void applyLoadFile(const WorkflowResult& result);
     void applyWorkflow(const WorkflowResult& result);
     void levelReplaced();
-    void recordEdits();
+    void levelEdited(const Redraws& redraws);
 
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<Prompts> ownPrompts_;

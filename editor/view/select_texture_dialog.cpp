@@ -98,7 +98,11 @@ void TForm10::FormMouseDown(int X, int Y) {
 }
 
 void TForm10::Button1Click() {
-    picker_.store(data_.slots, data_.view);
+    const EditKind kind = data_.view.EditMode == EditingMode::Doors ? EditKind::ChooseDoor
+                                                                    : EditKind::ChooseTexture;
+    data_.door.edit(
+        kind, [this](CurrentLevel& level) { picker_.store(level.textureMap, data_.view); },
+        {.merge = std::nullopt, .redraws = {.map = false, .strip = true, .objectBoxes = false}});
     accept();
 }
 

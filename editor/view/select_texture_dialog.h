@@ -3,6 +3,7 @@
 // with its scroll bar; a click chooses a picture and "OK" stores it into the slot picked in the
 // strip. The main window takes no input while it is open.
 
+#include "history/level_edit_door.h"
 #include "texture_picker.h"
 
 #include <QDialog>
@@ -13,10 +14,10 @@ class QScrollBar;
 
 namespace dm {
 
-// What the dialog lists and where it stores the choice.
+// What the dialog lists, and the door through which OK stores the choice.
 struct PickerData {
     PickerPictures pictures;
-    TextureMapBlock& slots;
+    LevelEditDoor& door;
     const MapView& view;
 };
 

@@ -55,7 +55,7 @@ SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea
     label5_ = label(clientArea_, "", 8, 60, 184);
     createTerrainControls();
     createStripControls();
-    form10_ = new TForm10({data_.pictures, data_.level.textureMap, data_.view},
+    form10_ = new TForm10({data_.pictures, data_.door, data_.view},
                           std::move(pickerImage), mainWindow);
     showControlsOf(data_.view.EditMode);
     connectHandlers();
@@ -123,23 +123,33 @@ TerrainChoices SidePanel::terrainChoices() const {
 }
 
 bool SidePanel::FormMouseDown(int X, int Y) {
-    return click({X, Y}, MapRedraw::Whole);
+    return click({X, Y}, MapRedraw::Whole, std::nullopt);
 }
 
-bool SidePanel::clickTile(Point tile) {
+bool SidePanel::strokePress(Point client, const MergeKey& stroke) {
+    return click(client, MapRedraw::Whole, stroke);
+}
+
+bool SidePanel::clickTile(Point tile, const std::optional<MergeKey>& stroke) {
     const MapView& view = data_.view;
     const int size = view.TileSize;
     const Point centre{view.MapOrigin.x + (tile.x - view.ScrollColumn) * size + size / 2,
                        view.MapOrigin.y + (kMapSize - 1 - tile.y - view.ScrollRow) * size +
                            size / 2};
-    return click(centre, MapRedraw::ChangedTiles);
+    return click(centre, MapRedraw::ChangedTiles, stroke);
 }
 
-bool SidePanel::click(Point at, MapRedraw redraw) {
+bool SidePanel::click(Point at, MapRedraw redraw, const std::optional<MergeKey>& stroke) {
     return runGuarded(prompts_, [&] {
         const Point previousSelection = data_.view.SelectedTile;
-        const WindowClick click = clickWindow(at, data_.level.hasLevel(), data_.level.levelBlock,
-                                              data_.view, terrainChoices());
+        const TerrainChoices choices = terrainChoices();
+        // The panel draws what the click changed itself, and no object changes.
+        const WindowClick click = data_.door.edit(
+            EditKind::PaintTerrain,
+            [&](CurrentLevel& level) {
+                return clickWindow(at, level.hasLevel(), level.levelBlock, data_.view, choices);
+            },
+            {.merge = stroke, .redraws = {.map = false, .strip = false, .objectBoxes = false}});
         if (click.kind == ClickKind::Strip) {
             redrawStrip();
             button12_->setEnabled(true);

@@ -6,6 +6,7 @@
 // map itself, with its scroll bars, is the MapArea beside the panel.
 
 #include "common/prompts.h"
+#include "history/level_edit_door.h"
 #include "level/current_level.h"
 #include "map_area.h"
 #include "map_view.h"
@@ -29,9 +30,11 @@ class QWidget;
 
 namespace dm {
 
-// What the panel edits, draws into and draws from; all of it lives as long as the main window.
+// What the panel shows, edits through the door, draws into and draws from; all of it lives as long
+// as the main window.
 struct ViewData {
-    CurrentLevel& level;
+    const CurrentLevel& level;
+    LevelEditDoor& door;
     MapView& view;
     MapArea& map;
     RgbSurface& stripImage;
@@ -50,10 +53,15 @@ class SidePanel : public QObject {
     void addObjectControl(QWidget& control);
 
     // A click at a client area position, any button; false when a refused height text stopped it.
+    // A click that edits the terrain is one undo step.
     bool FormMouseDown(int X, int Y);
+    // The press that starts a drag stroke: a click whose edit is the first part of the stroke's
+    // one undo step, which every edit with the same `stroke` key joins.
+    bool strokePress(Point client, const MergeKey& stroke);
     // A map click on `tile`, with only the tiles whose look changed drawn again: a step of a drag
-    // stroke, or a jump to a tile. False when a refused height text stopped it.
-    bool clickTile(Point tile);
+    // stroke (joining its undo step), or a jump to a tile. False when a refused height text
+    // stopped it.
+    bool clickTile(Point tile, const std::optional<MergeKey>& stroke = std::nullopt);
     void ComboBox1Change();
     void Button3Click();
     void Edit8Change();
@@ -89,7 +97,7 @@ class SidePanel : public QObject {
     void connectHandlers();
     TerrainChoices terrainChoices() const;
     enum class MapRedraw { Whole, ChangedTiles };
-    bool click(Point at, MapRedraw redraw);
+    bool click(Point at, MapRedraw redraw, const std::optional<MergeKey>& stroke);
     void applyMapClick(const WindowClick& click, MapRedraw redraw, Point previousSelection);
     void showControlsOf(EditingMode mode);
     void showSlotLabels(const SlotLabels& labels);

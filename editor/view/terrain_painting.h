@@ -5,11 +5,10 @@
 // drag puts the level back as it was at the press. A whole stroke is one undo step. In the other
 // modes a press is a click, as on the rest of the window.
 
-#include "level/current_level.h"
+#include "history/level_edit_door.h"
 #include "map_area.h"
 #include "surface/terrain_stroke.h"
 
-#include <functional>
 #include <optional>
 
 namespace dm {
@@ -18,9 +17,7 @@ class SidePanel;
 
 class TerrainPainting {
   public:
-    // `strokeDone` runs after every press or stroke that may have changed the level.
-    TerrainPainting(SidePanel& panel, MapArea& map, CurrentLevel& level, const MapView& view,
-                    std::function<void()> strokeDone);
+    TerrainPainting(SidePanel& panel, MapArea& map, LevelEditDoor& door, const MapView& view);
 
     void pressed(Point client, bool shift);
     void dragged(Point client);
@@ -29,14 +26,15 @@ class TerrainPainting {
 
   private:
     Point tileAt(Point client) const;
-    void finish();
+    // Every edit of one stroke joins one undo step.
+    MergeKey strokeKey() const { return {"stroke", strokes_}; }
 
     SidePanel& panel_;
     MapArea& map_;
-    CurrentLevel& level_;
+    LevelEditDoor& door_;
     const MapView& view_;
-    std::function<void()> strokeDone_;
     std::optional<TerrainStroke> stroke_;
+    int strokes_ = 0;
 };
 
 } // namespace dm

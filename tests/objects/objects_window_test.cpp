@@ -2,6 +2,7 @@
 // map, the tree and the buttons: select, create, delete, copy and paste objects, save, reload and
 // find the same tree.
 
+#include "objects/object_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "objects/tree_building.h"
@@ -157,12 +158,27 @@ TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterARe
     EXPECT_EQ(level().object(pasted, ObjectRecord::NpcHomeX), unsigned{kChestTile.x});
 }
 
+// After an edit every box shows what the level holds: a Sp-Linked New into the chest changes the
+// chest's link, and its Link box says so at once, so typing there starts from the real value.
+TEST_F(ObjectsWindow, AfterAnEditTheBoxesShowWhatTheLevelHolds) {
+    clickTile(kChestTile);
+    clickNode(0); // the chest
+    const dm::ObjectIndex chest = *objects().tree().selectedObjectIndex();
+    const QString linkBefore = objects().Edit5().text();
+    objects().CheckBox3().setChecked(true);
+    click(objects().Button2());
+    ASSERT_TRUE(shell->prompts.messages().empty()) << shell->prompts.messages().front();
+    ASSERT_EQ(objects().tree().selectedObjectIndex(), chest); // the selection stays on the chest
+    const dm::ObjectFieldTexts held = dm::objectFieldTexts(level(), chest);
+    EXPECT_EQ(objects().Edit4().text().toStdString(), held.owner);
+    EXPECT_EQ(objects().Edit5().text().toStdString(), held.quantityOrLink);
+    EXPECT_EQ(objects().Edit6().text().toStdString(), held.next);
+    EXPECT_NE(objects().Edit5().text(), linkBefore); // the chest now links to the new object
+}
+
 TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
     std::vector<dm::ObjectIndex> opened;
-    const auto record = [&](dm::LevelBlock& block, dm::ObjectIndex index) {
-        EXPECT_EQ(&block, &level());
-        opened.push_back(index);
-    };
+    const auto record = [&](dm::ObjectIndex index) { opened.push_back(index); };
     QAction& mobileOnly =
         objects().addPropertyCommand("Mobile", dm::ObjectScope::MobileOnly, record);
     QAction& staticOnly =

@@ -172,36 +172,37 @@ TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
 }
 
 // Each kind of edit, undone, gives the bytes before it and the tile's tree as it was; redone, the
-// bytes after it. Typing into a box is one step however many keys it took.
-TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
+// bytes after it. Typing into a box is one step however many keys it took. The Edit menu names the
+// step Undo and Redo would take.
+TEST_F(EditHistoryWindow, EveryKindOfEditIsOneNamedStepBackAndForth) {
     struct Kind {
-        const char* name;
+        const char* name; // as the Edit menu names the step
         std::function<void()> prepare;
         std::function<void()> edit;
     };
     const std::vector<Kind> kinds{
-        {"terrain click", [] {}, [&] { paintHeight(3, 60, "5"); }},
-        {"texture slot", [] {}, [&] { chooseTextureForSlotOne(); }},
-        {"new static object", [&] { showObjects(10, 10); }, [&] { objects().Button2().click(); }},
-        {"new mobile object", [&] { showObjects(10, 10); }, [&] { objects().Button4().click(); }},
-        {"delete object", [&] { showObjects(10, 10, 0); },
+        {"Paint Terrain", [] {}, [&] { paintHeight(3, 60, "5"); }},
+        {"Choose Texture", [] {}, [&] { chooseTextureForSlotOne(); }},
+        {"New Static Object", [&] { showObjects(10, 10); }, [&] { objects().Button2().click(); }},
+        {"New Mobile Object", [&] { showObjects(10, 10); }, [&] { objects().Button4().click(); }},
+        {"Delete Object", [&] { showObjects(10, 10, 0); },
          [&] { objects().DeleteObject1().trigger(); }},
-        {"paste object",
+        {"Paste Object",
          [&] {
              showObjects(10, 10, 0);
              objects().CopyObject1().trigger();
              showObjects(12, 12);
          },
          [&] { objects().PasteObject1().trigger(); }},
-        {"quantity box", [&] { showObjects(10, 10, 0); },
+        {"Object Quantity", [&] { showObjects(10, 10, 0); },
          [&] { QTest::keyClicks(&objects().Edit5(), "37"); }},
-        {"object flags dialog", [&] { showObjects(10, 10, 0); },
+        {"Object Flags", [&] { showObjects(10, 10, 0); },
          [&] {
              editCommand("Object Flags").trigger();
              window().Form3().CheckBox(1).click();
              window().Form3().Button1().click();
          }},
-        {"owner box", [&] { showObjects(10, 10, 0); },
+        {"Object Owner", [&] { showObjects(10, 10, 0); },
          [&] {
              objects().Edit4().selectAll();
              QTest::keyClicks(&objects().Edit4(), "12");
@@ -214,8 +215,11 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
         kind.edit();
         const dm::LevelSnapshot after = dm::snapshotOf(level());
         ASSERT_NE(after, before) << kind.name;
+        EXPECT_EQ(history().Undo1().text().toStdString(), std::string("Undo ") + kind.name);
+        EXPECT_EQ(history().Redo1().text(), "Redo");
 
         history().Undo1().trigger();
+        EXPECT_EQ(history().Redo1().text().toStdString(), std::string("Redo ") + kind.name);
         EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
         EXPECT_EQ(objects().tree().nodes(), treeBefore) << kind.name;
         EXPECT_FALSE(objects().DeleteObject1().isEnabled()) << kind.name; // no node selected
@@ -228,11 +232,11 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
     }
 }
 
-// The OK of every property dialog (and of Select Texture) closes one step: what the dialog wrote
-// is taken back by one Undo.
+// The OK of every property dialog closes one step: what the dialog wrote is taken back by one
+// Undo.
 TEST_F(EditHistoryWindow, EveryDialogsOkEndsAStep) {
     const std::vector<std::pair<const char*, QDialog*>> dialogs{
-        {"Select Texture", &panel().Form10()},    {"Flags", &window().Form3()},
+        {"Flags", &window().Form3()},
         {"Mobile Extra Info", &window().Form4()}, {"Object Special", &window().Form5()},
         {"Triggers/Traps", &window().Form9()},    {"Misc. Objects", &window().Form12()}};
     std::uint32_t quality = 0;

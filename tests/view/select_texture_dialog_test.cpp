@@ -22,6 +22,8 @@ struct Host {
     QApplication& application = dm::test::qtApplication();
     dm::ScriptedPrompts prompts;
     std::unique_ptr<dm::CurrentLevel> level = std::make_unique<dm::CurrentLevel>();
+    dm::EditHistory history;
+    dm::LevelEditDoor door{*level, history};
     dm::MapView view;
     dm::RgbSurface mapImage{384, 384};
     dm::RgbSurface stripImage{64, 256};
@@ -36,7 +38,7 @@ struct Host {
         level->levelNumber = 0;
         mainWindow.resize(638, 426);
         clientArea->setGeometry(0, 0, 638, 426);
-        panel = new dm::SidePanel({*level, view, *map, stripImage, pictures.view()}, prompts,
+        panel = new dm::SidePanel({*level, door, view, *map, stripImage, pictures.view()}, prompts,
                                   *clientArea, mainWindow, dm::RgbSurface(64, 256));
         mainWindow.show();
     }

@@ -31,6 +31,8 @@ struct PanelHost {
     QApplication& application = dm::test::qtApplication();
     dm::ScriptedPrompts prompts;
     std::unique_ptr<dm::CurrentLevel> level = std::make_unique<dm::CurrentLevel>();
+    dm::EditHistory history;
+    dm::LevelEditDoor door{*level, history};
     dm::MapView view;
     dm::RgbSurface mapImage{384, 384, Rgb{1, 2, 3}};
     dm::RgbSurface stripImage{64, 256};
@@ -52,7 +54,7 @@ struct PanelHost {
         auto* layout = new QGridLayout(clientArea);
         layout->setContentsMargins(200, 6, 37, 426 - 6 - 384 - 17);
         layout->addWidget(map);
-        panel = new dm::SidePanel({*level, view, *map, stripImage, pictures.view()}, prompts,
+        panel = new dm::SidePanel({*level, door, view, *map, stripImage, pictures.view()}, prompts,
                                   *clientArea, mainWindow, dm::RgbSurface(64, 256));
     }
 
