@@ -1,5 +1,7 @@
 #include "trap_kinds.h"
 
+#include "level/level_fields.h"
+
 namespace dm {
 namespace {
 
@@ -199,16 +201,7 @@ std::vector<std::string> trapListLines(TrapInput input, const NameLists& names) 
     case TrapInput::ObjectNames:
         return {names.ObjectNames.begin(), names.ObjectNames.end()};
     case TrapInput::TileTypes:
-        return {"Solid",
-                "Open",
-                "Diagonal, open SE",
-                "Diagonal, open SW",
-                "Diagonal, open NE",
-                "Diagonal, open NW",
-                "Sloping up to the north",
-                "Sloping up to the south",
-                "Sloping up to the east",
-                "Sloping up to the west"};
+        return {kTileTypeNames.begin(), kTileTypeNames.end()};
     case TrapInput::Operations:
         return {"Add", "Sub", "Set", "And", "Or", "Xor", "Shl"};
     case TrapInput::Sides:

@@ -5,7 +5,24 @@
 
 #include "bit_field.h"
 
+#include <array>
+#include <string_view>
+
 namespace dm {
+
+// The shown names of tile types 0 … 9; types 10 … 15 have no meaning in the editor.
+inline constexpr std::array<std::string_view, 10> kTileTypeNames{{
+    "Solid",
+    "Open",
+    "Diagonal, open SE",
+    "Diagonal, open SW",
+    "Diagonal, open NE",
+    "Diagonal, open NW",
+    "Sloping up to the north",
+    "Sloping up to the south",
+    "Sloping up to the east",
+    "Sloping up to the west",
+}};
 
 struct TileWord {
     static constexpr BitField TileType{0, 4, 0, 4};
