@@ -46,7 +46,7 @@ std::string tileTypeText(std::uint32_t type) {
 }
 
 std::uint32_t tileWord(const LevelBlock& level, int x, int y) {
-    return readField(level.bytes(), tileOffset(x, y), {0, 4, 0, 32});
+    return readField(level.bytes(), tileOffset(x, y), kTileWordField);
 }
 
 void tileDifferences(const LevelBlock& before, const LevelBlock& after,
@@ -64,18 +64,9 @@ void tileDifferences(const LevelBlock& before, const LevelBlock& after,
                 else
                     changes.add(named.name, a, b);
             }
-            changes.add(kOtherBitsName, tileWord(before, x, y) & kTileOtherBitsMask,
-                        tileWord(after, x, y) & kTileOtherBitsMask);
+            changes.add(kOtherBitsName, tileOtherBits(before, x, y), tileOtherBits(after, x, y));
             changes.report("Tile (" + std::to_string(x) + ", " + std::to_string(y) + ")", lines);
         }
-}
-
-std::string otherBytesText(const LevelBlock& level, ObjectIndex index) {
-    const auto record = level.objectRecord(index);
-    std::array<std::uint8_t, kMobilePartSize> other{};
-    for (std::size_t i = 0; i < kMobilePartSize; ++i)
-        other[i] = record[kMobilePartOffset + i] & kMobileOtherBytesMask[i];
-    return toHex(other);
 }
 
 void objectDifferences(const LevelBlock& before, const LevelBlock& after,
@@ -98,8 +89,8 @@ void objectDifferences(const LevelBlock& before, const LevelBlock& after,
             changes.add(named.name, before.object(index, named.field),
                         after.object(index, named.field));
         if (isMobile(index))
-            changes.add(kOtherBytesName, otherBytesText(before, index),
-                        otherBytesText(after, index));
+            changes.add(kOtherBytesName, toHex(mobileOtherBytes(before, index)),
+                        toHex(mobileOtherBytes(after, index)));
         changes.report(subject, lines);
     }
 }

@@ -183,7 +183,7 @@ class Checker {
             return std::nullopt;
         const std::string place = member(path, kBase64Field);
         if (!found->is_string()) {
-            error(place, shown(*found) + " is not a text");
+            error(place, shown(*found) + " is not a string");
             return std::nullopt;
         }
         auto bytes = fromBase64(found->get_ref<const std::string&>());
@@ -234,10 +234,12 @@ class LevelTextReader {
             if (!offset || !bytes)
                 continue;
             if (*offset < kTileMapSize) {
-                check_.error(member(place, kOffsetField),
-                             "lies in the tile map (bytes 0 to 16383), which the tiles hold");
+                check_.error(member(place, kOffsetField), "lies in the tile map (bytes 0 to " +
+                                                              std::to_string(kTileMapSize - 1) +
+                                                              "), which the tiles hold");
             } else if (*offset + bytes->size() > kLevelBlockSize) {
-                check_.error(place, "reaches past the end of the level block (31752 bytes)");
+                check_.error(place, "reaches past the end of the level block (" +
+                                        std::to_string(kLevelBlockSize) + " bytes)");
             } else {
                 std::ranges::copy(*bytes, content_.level.bytes().begin() + *offset);
             }
@@ -399,8 +401,8 @@ class LevelTextReader {
                                  " sets bits that named fields hold (only bits 10 to 13 and 16 "
                                  "to 21 are other bits)");
             else
-                writeField(bytes, offset, {0, 4, 0, 32},
-                           readField(bytes, offset, {0, 4, 0, 32}) | *other);
+                writeField(bytes, offset, kTileWordField,
+                           readField(bytes, offset, kTileWordField) | *other);
         }
     }
 

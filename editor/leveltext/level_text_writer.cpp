@@ -91,7 +91,7 @@ void writeTile(TextOut& out, const LevelBlock& level, int x, int y) {
         }
     }
     out.key(kOtherBitsName, false);
-    out.number(readField(level.bytes(), tileOffset(x, y), {0, 4, 0, 32}) & kTileOtherBitsMask);
+    out.number(tileOtherBits(level, x, y));
     out.raw("}");
 }
 
@@ -106,12 +106,8 @@ void writeObject(TextOut& out, const LevelBlock& level, ObjectIndex index, const
         out.number(level.object(index, named.field));
     }
     if (isMobile(index)) {
-        std::array<std::uint8_t, kMobilePartSize> other{};
-        const auto record = level.objectRecord(index);
-        for (std::size_t i = 0; i < kMobilePartSize; ++i)
-            other[i] = record[kMobilePartOffset + i] & kMobileOtherBytesMask[i];
         out.key(kOtherBytesName, false);
-        out.string(toHex(other));
+        out.string(toHex(mobileOtherBytes(level, index)));
     }
     out.raw("}");
 }

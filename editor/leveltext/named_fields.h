@@ -79,6 +79,9 @@ constexpr std::array<std::uint8_t, Size> coveredBits(std::span<const NamedField>
     return covered;
 }
 
+// The whole tile word.
+inline constexpr BitField kTileWordField{0, 4, 0, 32};
+
 // The tile word's bits that no tile field holds (10 … 13 and 16 … 21).
 inline constexpr std::uint32_t kTileOtherBitsMask = [] {
     const auto covered = coveredBits<4>(kTileFields);
@@ -96,5 +99,20 @@ inline constexpr std::array<std::uint8_t, kMobilePartSize> kMobileOtherBytesMask
         other[i] = static_cast<std::uint8_t>(~covered[kMobilePartOffset + i]);
     return other;
 }();
+
+// The other bits of tile (x, y), in place.
+inline std::uint32_t tileOtherBits(const LevelBlock& level, int x, int y) {
+    return readField(level.bytes(), tileOffset(x, y), kTileWordField) & kTileOtherBitsMask;
+}
+
+// The other bytes of mobile `index`: bytes 8 … 26 of its record with the Npc fields' bits zero.
+inline std::array<std::uint8_t, kMobilePartSize> mobileOtherBytes(const LevelBlock& level,
+                                                                  ObjectIndex index) {
+    const auto record = level.objectRecord(index);
+    std::array<std::uint8_t, kMobilePartSize> other{};
+    for (std::size_t i = 0; i < kMobilePartSize; ++i)
+        other[i] = record[kMobilePartOffset + i] & kMobileOtherBytesMask[i];
+    return other;
+}
 
 } // namespace dm
