@@ -135,7 +135,7 @@ int importLevelCommand(const CommandCall& call) {
         call.err << message << '\n';
     if (!saved)
         return kHeadlessFailure;
-    call.out << "Imported " << file << " into level " << current->levelNumber << " of " << archive
+    call.out << "Imported " << inputName(file) << " into level " << current->levelNumber << " of " << archive
              << '\n';
     return 0;
 }

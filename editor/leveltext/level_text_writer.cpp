@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace dm {
 namespace {
@@ -16,64 +18,93 @@ namespace {
 // The unused bytes are written in runs that bridge gaps of fewer zeros than this.
 constexpr std::size_t kRunGap = 8;
 
+// The text as it grows: a buffer written at a cursor, cheaper than appending to a string for the
+// many small pieces of a level.
 class TextOut {
   public:
-    explicit TextOut(std::string& text) : text_(text) {}
-
-    void raw(std::string_view part) { text_ += part; }
+    void raw(std::string_view part) { std::memcpy(room(part.size()), part.data(), part.size()); }
     void number(std::int64_t value) {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        text_.append(digits, end);
+        constexpr std::size_t kLongest = 20; // -9223372036854775808
+        char* at = room(kLongest);
+        end_ = static_cast<std::size_t>(std::to_chars(at, at + kLongest, value).ptr - text_.data());
     }
     void string(std::string_view utf8) {
-        text_ += nlohmann::json(utf8).dump(); // quoted and escaped
+        const bool plain = std::ranges::all_of(
+            utf8, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+        if (!plain) {
+            raw(nlohmann::json(utf8).dump()); // quoted and escaped
+            return;
+        }
+        raw("\"");
+        raw(utf8);
+        raw("\"");
     }
     // `"key": ` after the separator of a member that is not the first.
     void key(std::string_view name, bool first) {
-        if (!first)
-            text_ += ", ";
-        text_ += '"';
-        text_ += name;
-        text_ += "\": ";
+        raw(first ? "\"" : ", \"");
+        raw(name);
+        raw("\": ");
     }
     template <typename Entries> void numberList(const Entries& entries) {
-        text_ += '[';
+        raw("[");
         bool first = true;
         for (const auto entry : entries) {
             if (!first)
-                text_ += ", ";
+                raw(", ");
             number(static_cast<std::int64_t>(entry));
             first = false;
         }
-        text_ += ']';
+        raw("]");
     }
     // A member of the outer object on a line of its own.
     void topKey(std::string_view name) {
-        text_ += "  \"";
-        text_ += name;
-        text_ += "\": ";
+        raw("  \"");
+        raw(name);
+        raw("\": ");
     }
     // The lines of a list: each item by `writeItem(i)`, indented, separated by commas.
     template <typename WriteItem>
     void lines(std::size_t count, std::string_view indent, WriteItem writeItem) {
         if (count == 0) {
-            text_ += "[]";
+            raw("[]");
             return;
         }
-        text_ += "[\n";
+        raw("[\n");
         for (std::size_t i = 0; i < count; ++i) {
-            text_ += indent;
+            raw(indent);
             writeItem(i);
-            text_ += i + 1 < count ? ",\n" : "\n";
+            raw(i + 1 < count ? ",\n" : "\n");
         }
-        text_ += indent.substr(2);
-        text_ += ']';
+        raw(indent.substr(2));
+        raw("]");
+    }
+
+    std::string finish() {
+        text_.resize(end_);
+        return std::move(text_);
     }
 
   private:
-    std::string& text_;
+    // `size` bytes at the cursor, which moves behind them.
+    char* room(std::size_t size) {
+        if (end_ + size > text_.size())
+            text_.resize(std::max(2 * text_.size(), end_ + size));
+        char* at = text_.data() + end_;
+        end_ += size;
+        return at;
+    }
+
+    std::string text_ = std::string(std::size_t{3} << 19, '\0'); // a full level: about 1.1 MB
+    std::size_t end_ = 0;
 };
+
+// `, "Name": ` for each of `fields`, made once.
+std::vector<std::string> memberKeys(std::span<const NamedField> fields) {
+    std::vector<std::string> keys;
+    for (const NamedField& named : fields)
+        keys.push_back(", \"" + std::string(named.name) + "\": ");
+    return keys;
+}
 
 void writeTile(TextOut& out, const LevelBlock& level, int x, int y) {
     out.raw("{");
@@ -81,9 +112,13 @@ void writeTile(TextOut& out, const LevelBlock& level, int x, int y) {
     out.number(x);
     out.key(kTileYField, false);
     out.number(y);
-    for (const NamedField& named : kTileFields) {
-        const std::uint32_t value = level.tile(x, y, named.field);
-        out.key(named.name, false);
+    static const std::vector<std::string> keys = memberKeys(kTileFields);
+    // Every tile field lies in the one word: read it once.
+    const std::uint32_t word = readField(level.bytes(), tileOffset(x, y), kTileWordField);
+    for (std::size_t i = 0; i < std::size(kTileFields); ++i) {
+        const NamedField& named = kTileFields[i];
+        const std::uint32_t value = (word >> named.field.firstBit) & named.field.mask();
+        out.raw(keys[i]);
         out.number(value);
         if (named.name == kTileTypeFieldName && value < kTileTypeNames.size()) {
             out.key(kTileTypeNameField, false);
@@ -91,7 +126,7 @@ void writeTile(TextOut& out, const LevelBlock& level, int x, int y) {
         }
     }
     out.key(kOtherBitsName, false);
-    out.number(tileOtherBits(level, x, y));
+    out.number(word & kTileOtherBitsMask);
     out.raw("}");
 }
 
@@ -101,9 +136,11 @@ void writeObject(TextOut& out, const LevelBlock& level, ObjectIndex index, const
     out.number(index);
     out.key(kObjectNameField, false);
     out.string(latin1ToUtf8(objectNameLabel(level, index, names)));
-    for (const NamedField& named : objectFieldsOf(index)) {
-        out.key(named.name, false);
-        out.number(level.object(index, named.field));
+    static const std::vector<std::string> keys = memberKeys(kRecordFields);
+    const std::span<const NamedField> fields = objectFieldsOf(index);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out.raw(keys[i]);
+        out.number(readField(level.bytes(), objectOffset(index), fields[i].field));
     }
     if (isMobile(index)) {
         out.key(kOtherBytesName, false);
@@ -129,9 +166,7 @@ void writeExtraBlock(TextOut& out, const ExtraBlockState<Capacity>& block) {
 std::string writeLevelText(const LevelContent& content, const NameLists& names,
                            LevelTextOptions options) {
     const LevelBlock& level = content.level;
-    std::string text;
-    text.reserve(1 << 20);
-    TextOut out(text);
+    TextOut out;
     out.raw("{\n");
     out.topKey(kFormatField);
     out.string(kFormatName);
@@ -204,7 +239,7 @@ std::string writeLevelText(const LevelContent& content, const NameLists& names,
         out.raw("}");
     });
     out.raw("\n}\n");
-    return text;
+    return out.finish();
 }
 
 } // namespace dm

@@ -27,7 +27,7 @@ TEST(LevelTextProgram, ALevelGoesOutAndBackInThroughTheStandardStreams) {
     const dm::fixtures::ProgramRun imported =
         runDelvemark({"--import-level", "-", archive, "9"}, exported.out);
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.out, "Imported - into level 9 of " + archive + "\n");
+    EXPECT_EQ(imported.out, "Imported standard input into level 9 of " + archive + "\n");
 
     dm::fixtures::ProgramRun diff = runDelvemark({"--diff", archive, "1", archive, "9"});
     EXPECT_EQ(diff.status, 0) << diff.err;
