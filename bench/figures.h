@@ -20,7 +20,7 @@ struct Figure {
 };
 
 // Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.
-inline constexpr std::array<Figure, 5> kFigures{{
+inline constexpr std::array<Figure, 7> kFigures{{
     {1, "decodeAll of a compressed level vs memcpy of its bytes", "Figure1/decodeAll",
      "Figure1/memcpy", 1.0 / 0.06, "throughput >= 6 % of memcpy"},
     {2, "renderMap of the visible map vs a plain fill", "Figure2/renderMap", "Figure2/fill", 4.0,
@@ -32,6 +32,11 @@ inline constexpr std::array<Figure, 5> kFigures{{
     {5, "editor start to first paint of level 0 vs a minimal window", "Figure5/editorFirstPaint",
      "Figure5/windowFirstPaint", 1.3, "<= 1.3x", "Figure5/textWindowFirstPaint",
      "a window with only a menu bar and one label"},
+    {6, "export of a full level as JSON vs reading the level from its archive",
+     "Figure6/exportLevel", "Figure6/readLevelBlocks", 10.0, "<= 10x"},
+    {7, "import of that JSON (parse and checks) vs reading the level from its archive",
+     "Figure7/importLevel", "Figure6/readLevelBlocks", 10.0, "<= 10x", "Figure7/parseOnly",
+     "the JSON library's parse of the text alone"},
 }};
 
 } // namespace dm::bench

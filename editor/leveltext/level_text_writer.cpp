@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace dm {
 namespace {
@@ -38,12 +39,6 @@ class TextOut {
         raw("\"");
         raw(utf8);
         raw("\"");
-    }
-    // `"key": ` after the separator of a member that is not the first.
-    void key(std::string_view name, bool first) {
-        raw(first ? "\"" : ", \"");
-        raw(name);
-        raw("\": ");
     }
     template <typename Entries> void numberList(const Entries& entries) {
         raw("[");
@@ -79,6 +74,13 @@ class TextOut {
         raw("]");
     }
 
+    std::size_t size() const { return end_; }
+    // Writes again the text between two earlier positions.
+    void repeat(std::size_t begin, std::size_t end) {
+        char* at = room(end - begin); // before the source is taken: the text may move
+        std::memcpy(at, text_.data() + begin, end - begin);
+    }
+
     std::string finish() {
         text_.resize(end_);
         return std::move(text_);
@@ -98,52 +100,93 @@ class TextOut {
     std::size_t end_ = 0;
 };
 
-// `, "Name": ` for each of `fields`, made once.
+// `"name": `, after the separator of a member that is not the first.
+std::string memberKey(std::string_view name, bool first = false) {
+    return (first ? "\"" : ", \"") + std::string(name) + "\": ";
+}
+
 std::vector<std::string> memberKeys(std::span<const NamedField> fields) {
     std::vector<std::string> keys;
     for (const NamedField& named : fields)
-        keys.push_back(", \"" + std::string(named.name) + "\": ");
+        keys.push_back(memberKey(named.name));
     return keys;
 }
 
-void writeTile(TextOut& out, const LevelBlock& level, int x, int y) {
-    out.raw("{");
-    out.key(kTileXField, true);
-    out.number(x);
-    out.key(kTileYField, false);
-    out.number(y);
-    static const std::vector<std::string> keys = memberKeys(kTileFields);
-    // Every tile field lies in the one word: read it once.
-    const std::uint32_t word = readField(level.bytes(), tileOffset(x, y), kTileWordField);
-    for (std::size_t i = 0; i < std::size(kTileFields); ++i) {
-        const NamedField& named = kTileFields[i];
-        const std::uint32_t value = (word >> named.field.firstBit) & named.field.mask();
-        out.raw(keys[i]);
-        out.number(value);
-        if (named.name == kTileTypeFieldName && value < kTileTypeNames.size()) {
-            out.key(kTileTypeNameField, false);
-            out.string(kTileTypeNames[value]);
-        }
+// The constant pieces of a tile's line, made once: the level holds 4096 tiles.
+struct TilePieces {
+    std::string x = "{" + memberKey(kTileXField, true);
+    std::string y = memberKey(kTileYField);
+    std::vector<std::string> keys = memberKeys(kTileFields);
+    std::array<std::string, 16> typeNames; // `, "TileTypeName": "Open"`; empty for 10 … 15
+    std::string otherBits = memberKey(kOtherBitsName);
+
+    TilePieces() {
+        for (std::size_t type = 0; type < kTileTypeNames.size(); ++type)
+            typeNames[type] =
+                memberKey(kTileTypeNameField) + "\"" + std::string(kTileTypeNames[type]) + "\"";
     }
-    out.key(kOtherBitsName, false);
-    out.number(word & kTileOtherBitsMask);
-    out.raw("}");
-}
+};
+
+// Writes the tiles' lines. A tile whose word is the previous tile's gets the same text after its
+// coordinates, copied rather than made again: most of a level is plain rock or floor.
+class TileWriter {
+  public:
+    explicit TileWriter(TextOut& out) : out_(out) {}
+
+    void write(const LevelBlock& level, int x, int y) {
+        static const TilePieces pieces;
+        out_.raw(pieces.x);
+        out_.number(x);
+        out_.raw(pieces.y);
+        out_.number(y);
+        // Every tile field lies in the one word: read it once.
+        const std::uint32_t word = readField(level.bytes(), tileOffset(x, y), kTileWordField);
+        if (last_ && last_->word == word) {
+            out_.repeat(last_->begin, last_->end);
+            return;
+        }
+        const std::size_t begin = out_.size();
+        for (std::size_t i = 0; i < std::size(kTileFields); ++i) {
+            const NamedField& named = kTileFields[i];
+            const std::uint32_t value = (word >> named.field.firstBit) & named.field.mask();
+            out_.raw(pieces.keys[i]);
+            out_.number(value);
+            if (named.name == kTileTypeFieldName)
+                out_.raw(pieces.typeNames[value]);
+        }
+        out_.raw(pieces.otherBits);
+        out_.number(word & kTileOtherBitsMask);
+        out_.raw("}");
+        last_ = Written{word, begin, out_.size()};
+    }
+
+  private:
+    struct Written {
+        std::uint32_t word;
+        std::size_t begin; // the text after the coordinates, in the output
+        std::size_t end;
+    };
+
+    TextOut& out_;
+    std::optional<Written> last_;
+};
 
 void writeObject(TextOut& out, const LevelBlock& level, ObjectIndex index, const NameLists& names) {
-    out.raw("{");
-    out.key(kObjectNumberField, true);
-    out.number(index);
-    out.key(kObjectNameField, false);
-    out.string(latin1ToUtf8(objectNameLabel(level, index, names)));
+    static const std::string number = "{" + memberKey(kObjectNumberField, true);
+    static const std::string name = memberKey(kObjectNameField);
     static const std::vector<std::string> keys = memberKeys(kRecordFields);
+    static const std::string otherBytes = memberKey(kOtherBytesName);
+    out.raw(number);
+    out.number(index);
+    out.raw(name);
+    out.string(latin1ToUtf8(objectNameLabel(level, index, names)));
     const std::span<const NamedField> fields = objectFieldsOf(index);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         out.raw(keys[i]);
         out.number(readField(level.bytes(), objectOffset(index), fields[i].field));
     }
     if (isMobile(index)) {
-        out.key(kOtherBytesName, false);
+        out.raw(otherBytes);
         out.string(toHex(mobileOtherBytes(level, index)));
     }
     out.raw("}");
@@ -151,12 +194,11 @@ void writeObject(TextOut& out, const LevelBlock& level, ObjectIndex index, const
 
 template <std::size_t Capacity>
 void writeExtraBlock(TextOut& out, const ExtraBlockState<Capacity>& block) {
-    out.raw("{");
-    out.key(kCompressedField, true);
+    out.raw("{" + memberKey(kCompressedField, true));
     out.raw(block.compressed ? "true" : "false");
-    out.key(kRoomSizeField, false);
+    out.raw(memberKey(kRoomSizeField));
     out.number(block.roomSize);
-    out.key(kBase64Field, false);
+    out.raw(memberKey(kBase64Field));
     out.string(toBase64(storedData(block)));
     out.raw("}");
 }
@@ -176,9 +218,10 @@ std::string writeLevelText(const LevelContent& content, const NameLists& names,
     out.raw(",\n");
 
     out.topKey(kTilesField);
+    TileWriter tiles(out);
     out.lines(kMapSize, "    ", [&](std::size_t y) {
         out.lines(kMapSize, "      ", [&](std::size_t x) {
-            writeTile(out, level, static_cast<int>(x), static_cast<int>(y));
+            tiles.write(level, static_cast<int>(x), static_cast<int>(y));
         });
     });
     out.raw(",\n");
@@ -231,10 +274,9 @@ std::string writeLevelText(const LevelContent& content, const NameLists& names,
     const std::vector<ByteRun> runs = nonZeroRuns(unused, kRunGap);
     out.topKey(kUnusedBytesField);
     out.lines(runs.size(), "    ", [&](std::size_t i) {
-        out.raw("{");
-        out.key(kOffsetField, true);
+        out.raw("{" + memberKey(kOffsetField, true));
         out.number(static_cast<std::int64_t>(runs[i].offset));
-        out.key(kBase64Field, false);
+        out.raw(memberKey(kBase64Field));
         out.string(toBase64(std::span(unused).subspan(runs[i].offset, runs[i].size)));
         out.raw("}");
     });
