@@ -3,7 +3,8 @@
 # Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev libfontconfig-dev "$@")
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev libfontconfig-dev
+          nlohmann-json3-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

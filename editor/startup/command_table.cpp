@@ -2,6 +2,7 @@
 
 #include "checks/check_commands.h"
 #include "level/headless_commands.h"
+#include "leveltext/json_commands.h"
 #include "objects/objects_command.h"
 #include "start_archive.h"
 #include "version.h"
@@ -41,6 +42,16 @@ constexpr HeadlessCommand kCommands[] = {
     {"--find", "ARCHIVE LEVEL N",
      "Tell where object N (0 ... 1023) of LEVEL lies, as Find Object does.", 3, 3,
      findObjectCommand},
+    {"--export-level", kExportLevelOperands,
+     "Write LEVEL as JSON to FILE.json (- for standard output), every record with --all-objects.",
+     3, 4, exportLevelCommand},
+    {"--import-level", kImportLevelOperands,
+     "Check FILE.json (- for standard input) and save its level as LEVEL of ARCHIVE, as Save As "
+     "does; --strict refuses links to free objects too.",
+     3, 4, importLevelCommand},
+    {"--diff", kDiffOperands,
+     "Print how two levels differ, in words; either may be an exported FILE.json instead.", 2, 4,
+     diffLevelsCommand},
     {"--help", "", "Print this help.", 0, 0, helpCommand},
     {"--version", "", "Print the version.", 0, 0, versionCommand},
 };
@@ -65,7 +76,9 @@ void printEditorHelp(std::ostream& out, const EditorDirectories& directories) {
         << "  " << 0 << "  success (the window: it was closed)\n"
         << "  " << kHeadlessFailure << "  the command failed; the reason is on standard error\n"
         << "  " << kHeadlessUsageError << "  wrong arguments; the usage is on standard error\n"
-        << "  " << kCheckFoundErrors << "  --check found errors in the object list\n\n"
+        << "  " << kCheckFoundErrors << "  --check found errors in the object list\n"
+        << "  --diff exits with " << kDiffFoundDifferences << " when the levels differ and "
+        << kDiffFailure << " on any error, as diff does\n\n"
         << "Files of this copy:\n"
         << "  delvemark.cfg and the name lists   " << directories.settings << '\n'
         << "  lvstuff.dat and the start pictures " << directories.companions << '\n'

@@ -10,6 +10,7 @@
 #include "dialogs/trap_dialog.h"
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
+#include "leveltext/level_text_commands.h"
 #include "objects/object_panel.h"
 #include "recent_menu.h"
 #include "settings_dialog.h"
@@ -300,6 +301,9 @@ void TForm1::createMenus() {
     save1_ = file->addAction(QStringLiteral("Save"), QKeySequence(Qt::Key_F4), this,
                              [this] { Save1Click(); });
     saveAs1_ = file->addAction(QStringLiteral("Save As"), this, [this] { SaveAs1Click(); });
+    // An import is one step of the edit history.
+    new LevelTextCommands(*file, history_->door(), session_->Names, prompts_,
+                          [this] { levelReplaced(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Update Strings"), this, [this] { UpdateStrings1Click(); });
     file->addAction(QStringLiteral("Settings"), this, [this] { Settings1Click(); });

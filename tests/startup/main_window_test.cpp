@@ -45,7 +45,9 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
     EXPECT_EQ(menus[0]->text(), "File");
     EXPECT_EQ(menuItems(*menus[0]->menu()),
               (std::vector<std::string>{"Load File", "Open Recent", "Reload [Ctrl+R] (disabled)",
-                                        "Save [F4] (disabled)", "Save As (disabled)", "",
+                                        "Save [F4] (disabled)", "Save As (disabled)",
+                                        "Export Level as JSON... (disabled)",
+                                        "Import Level from JSON... (disabled)", "",
                                         "Update Strings", "Settings", "Exit"}));
     EXPECT_EQ(menus[1]->text(), "Edit");
     EXPECT_EQ(menuItems(*menus[1]->menu()),
