@@ -57,7 +57,7 @@ KindRowsDialog::KindRowsDialog(const QString& caption, const KindTable& table,
 
 KindRowsDialog::RowWidgets KindRowsDialog::addRow(QGridLayout& grid, std::size_t row) {
     const int number = static_cast<int>(row) + 1;
-    const auto name = [number](const char* control, int n) {
+    const auto name = [](const char* control, int n) {
         return QString::fromLatin1(control) + QString::number(n);
     };
     const RowControls used = controlsOfRow(table_, row);

@@ -199,7 +199,7 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneStepBackAndForth) {
          [&] {
              editCommand("Object Flags").trigger();
              window().Form3().findChild<QCheckBox*>("CheckBox1")->click(); // "Unk 1:"
-             window().Form3().findChild<QPushButton*>("Button1")->click();  // OK
+             window().Form3().findChild<QPushButton*>("Button1")->click(); // OK
          }},
         {"owner box", [&] { showObjects(10, 10, 0); },
          [&] {
