@@ -4,28 +4,24 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace dm {
 
 TForm5::TForm5(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
     : ObjectRecordDialog(QStringLiteral("Object Special "), prompts, mainWindow), names_(names),
-      comboBox1_(new QComboBox(this)), listBox1_(new QListWidget(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      button1_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      comboBox1_(new QComboBox(this)), listBox1_(new QListWidget(this)) {
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    listBox1_->setObjectName(QStringLiteral("ListBox1"));
     for (const EnchantmentClass& listed : EnchantmentClasses)
         comboBox1_->addItem(QString::fromLatin1(listed.name.data(), listed.name.size()));
     comboBox1_->setCurrentIndex(-1);
-    comboBox1_->setGeometry(16, 14, 216, 24);
-    listBox1_->setGeometry(16, 46, 216, 212);
-    ok_->setGeometry(68, 270, 75, 25);
-    button1_->setGeometry(157, 270, 75, 25);
-    ok_->setDefault(true);
-    setFixedSize(248, 310);
+    auto* rows = new QVBoxLayout;
+    rows->addWidget(comboBox1_);
+    rows->addWidget(listBox1_);
+    layOut(rows, {"OK", [this] { OKClick(); }, "Button1", [this] { Button1Click(); }});
     // Choosing a class, also the one already shown, lists its names.
     connect(comboBox1_, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(ok_, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void TForm5::FormActivate() {
@@ -56,9 +52,11 @@ void TForm5::OKClick() {
     const int classLine = comboBox1_->currentIndex();
     const QList<QListWidgetItem*> chosen = listBox1_->selectedItems();
     const int nameLine = chosen.isEmpty() ? -1 : listBox1_->row(chosen.front());
-    if (hasRecord() && classLine >= 0 && nameLine >= 0)
-        storeEnchantment(level(), objectIndex(), {classLine, nameLine});
-    accept();
+    writeAndClose([=](LevelBlock& level, ObjectIndex index) -> std::optional<std::string> {
+        if (classLine >= 0 && nameLine >= 0)
+            storeEnchantment(level, index, {classLine, nameLine});
+        return std::nullopt;
+    });
 }
 
 void TForm5::Button1Click() {

@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QListWidget;
-class QPushButton;
 
 namespace dm {
 
@@ -23,19 +22,12 @@ class TForm5 : public ObjectRecordDialog {
     void OKClick();
     void Button1Click(); // Cancel
 
-    QComboBox& ComboBox1() { return *comboBox1_; } // the class
-    QListWidget& ListBox1() { return *listBox1_; } // the names of the class
-    QPushButton& OK() { return *ok_; }
-    QPushButton& Button1() { return *button1_; }
-
   private:
     void fillNames(int classLine);
 
     const NameLists& names_;
-    QComboBox* comboBox1_;
-    QListWidget* listBox1_;
-    QPushButton* ok_;
-    QPushButton* button1_;
+    QComboBox* comboBox1_;  // the class
+    QListWidget* listBox1_; // the names of the class
 };
 
 } // namespace dm

@@ -1,50 +1,37 @@
 #include "flags_dialog.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 
 namespace dm {
-namespace {
-
-constexpr int kRowTop = 14;
-constexpr int kRowHeight = 24;
-constexpr int kVisibleRows = 7;
-
-} // namespace
 
 TForm3::TForm3(Prompts& prompts, QWidget& mainWindow)
-    : ObjectRecordDialog(QStringLiteral("Flags"), prompts, mainWindow),
-      button1_(new QPushButton(QStringLiteral("OK"), this)),
-      button2_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    : ObjectRecordDialog(QStringLiteral("Flags"), prompts, mainWindow) {
+    auto* rows = new QFormLayout;
     for (std::size_t row = 0; row < FlagRows.size(); ++row) {
-        // The hidden last row shares the place of the row above it.
-        const int top = kRowTop + kRowHeight * std::min(static_cast<int>(row), kVisibleRows - 1);
-        rowLabels_[row] = new QLabel(QString::fromLatin1(FlagRows[row].label), this);
-        rowLabels_[row]->setGeometry(24, top, 104, 20);
+        auto* label = new QLabel(QString::fromLatin1(FlagRows[row].label), this);
         rowBoxes_[row] = new QCheckBox(this);
-        rowBoxes_[row]->setGeometry(136, top, 20, 20);
+        rowBoxes_[row]->setObjectName(
+            QStringLiteral("CheckBox%1").arg(FlagRows[row].checkBoxNumber));
+        rows->addRow(label, rowBoxes_[row]);
     }
-    Label7().hide();
-    CheckBox(6).hide();
-    const int buttonTop = kRowTop + kRowHeight * kVisibleRows + 12;
-    button1_->setGeometry(16, buttonTop, 75, 25);
-    button2_->setGeometry(104, buttonTop, 75, 25);
-    button1_->setDefault(true);
-    setFixedSize(195, buttonTop + 40);
-    connect(&CheckBox(5), &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
-    connect(&CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
+    // The last row, "Magic Object:", is never shown.
+    rows->labelForField(rowBoxes_.back())->setObjectName(QStringLiteral("Label7"));
+    rows->setRowVisible(rowBoxes_.back(), false);
+    layOut(rows, {"Button1", [this] { Button1Click(); }, "Button2", [this] { Button2Click(); }});
+
+    connect(&checkBox(5), &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
+    connect(&checkBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
 }
 
-QCheckBox& TForm3::CheckBox(int number) {
+QCheckBox& TForm3::checkBox(int number) const {
     const auto row = std::find_if(FlagRows.begin(), FlagRows.end(), [number](const FlagRow& r) {
         return r.checkBoxNumber == number;
     });
-    return rowBox(static_cast<std::size_t>(row - FlagRows.begin()));
+    return *rowBoxes_[static_cast<std::size_t>(row - FlagRows.begin())];
 }
 
 void TForm3::FormActivate() {
@@ -52,12 +39,12 @@ void TForm3::FormActivate() {
         return;
     const ObjectFlagValues values = readObjectFlags(level(), objectIndex());
     for (std::size_t row = 0; row < FlagRows.size(); ++row)
-        rowBox(row).setChecked(values[row]);
+        rowBoxes_[row]->setChecked(values[row]);
     enableMagicObjectBox();
 }
 
 void TForm3::enableMagicObjectBox() {
-    CheckBox(6).setEnabled(magicObjectBoxEnabled(CheckBox(5).isChecked(), CheckBox(8).isChecked()));
+    checkBox(6).setEnabled(magicObjectBoxEnabled(checkBox(5).isChecked(), checkBox(8).isChecked()));
 }
 
 void TForm3::CheckBox5Click() {
@@ -69,13 +56,13 @@ void TForm3::CheckBox8Click() {
 }
 
 void TForm3::Button1Click() {
-    if (hasRecord()) {
-        ObjectFlagValues values{};
-        for (std::size_t row = 0; row < FlagRows.size(); ++row)
-            values[row] = rowBox(row).isChecked();
-        storeObjectFlags(level(), objectIndex(), values);
-    }
-    accept();
+    ObjectFlagValues values{};
+    for (std::size_t row = 0; row < FlagRows.size(); ++row)
+        values[row] = rowBoxes_[row]->isChecked();
+    writeAndClose([&values](LevelBlock& level, ObjectIndex index) -> std::optional<std::string> {
+        storeObjectFlags(level, index, values);
+        return std::nullopt;
+    });
 }
 
 void TForm3::Button2Click() {

@@ -7,8 +7,6 @@
 #include "object_record_dialog.h"
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
 
 namespace dm {
 
@@ -23,20 +21,12 @@ class TForm3 : public ObjectRecordDialog {
     void Button1Click(); // OK
     void Button2Click(); // Cancel
 
-    // CheckBox1 … CheckBox8.
-    QCheckBox& CheckBox(int number);
-    QLabel& Label7() { return *rowLabels_.back(); } // "Magic Object:", never shown
-    QPushButton& Button1() { return *button1_; }
-    QPushButton& Button2() { return *button2_; }
-
   private:
-    QCheckBox& rowBox(std::size_t row) { return *rowBoxes_[row]; }
+    // CheckBox1 … CheckBox8.
+    QCheckBox& checkBox(int number) const;
     void enableMagicObjectBox();
 
-    std::array<QLabel*, FlagRows.size()> rowLabels_{};
     std::array<QCheckBox*, FlagRows.size()> rowBoxes_{};
-    QPushButton* button1_;
-    QPushButton* button2_;
 };
 
 } // namespace dm

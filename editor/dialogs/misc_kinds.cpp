@@ -5,34 +5,49 @@ namespace {
 
 using Rec = ObjectRecord;
 
-constexpr MiscRow edit(const char* caption, BitField shown) {
-    return {caption, MiscInput::Edit, {ReadTerm{shown}}, {StoreTerm{shown}}};
+// An empty line, then the creature kinds 65 … 127.
+std::vector<std::string> creatures(const NameLists& names) {
+    std::vector<std::string> lines{""};
+    lines.insert(lines.end(), names.ObjectNames.begin() + 65, names.ObjectNames.begin() + 128);
+    return lines;
 }
 
-constexpr MiscRow creatureOf(const char* caption) {
-    return {caption, MiscInput::CreatureList, {ReadTerm{Rec::Owner}}, {StoreTerm{Rec::Owner}}};
+std::vector<std::string> writingTypes(const NameLists&) {
+    return {"Plaque",  "Plaque", "Ancient Rune", "Ancient Rune", "Sign",         "Sign",
+            "Sign",    "Sign",   "Writing",      "Writing",      "Ancient Rune", "Ancient Rune",
+            "Writing", "Runes",  "Runes",        "Writing"};
+}
+
+constexpr KindRow edit(const char* caption, BitField shown) {
+    return {caption, RowInput::Edit, nullptr, {ReadTerm{shown}}, {StoreTerm{shown}}};
+}
+
+constexpr KindRow creatureOf(const char* caption) {
+    return {caption, RowInput::List, creatures, {ReadTerm{Rec::Owner}}, {StoreTerm{Rec::Owner}}};
 }
 
 // Books, scrolls, gravestones and writings: the text number with bit 9 of the field set.
-constexpr MiscRow textNumber(const char* caption) {
+constexpr KindRow textNumber(const char* caption) {
     return {caption,
-            MiscInput::Edit,
+            RowInput::Edit,
+            nullptr,
             {ReadTerm{Rec::QuantityOrLink, 511}},
             {StoreTerm{Rec::QuantityOrLink, 1023, 0, 512}}};
 }
 
-constexpr MiscRow withCheckBox(MiscRow row, const char* caption, CheckRule rule) {
-    row.toggle = MiscToggle::CheckBox;
+constexpr KindRow withToggle(KindRow row, RowToggle toggle, const char* caption, CheckRule rule) {
+    row.toggle = toggle;
     row.toggleCaption = caption;
     row.toggleRule = rule;
     return row;
 }
 
-constexpr MiscRow withRadioButton(MiscRow row, const char* caption, CheckRule rule = {}) {
-    row.toggle = MiscToggle::RadioButton;
-    row.toggleCaption = caption;
-    row.toggleRule = rule;
-    return row;
+constexpr KindRow withCheckBox(KindRow row, const char* caption, CheckRule rule) {
+    return withToggle(row, RowToggle::CheckBox, caption, rule);
+}
+
+constexpr KindRow withRadioButton(KindRow row, const char* caption, CheckRule rule = {}) {
+    return withToggle(row, RowToggle::RadioButton, caption, rule);
 }
 
 constexpr CheckRule kLocked{Rec::Unk1Flag, Rec::Unk1Flag, 1, 0};
@@ -43,7 +58,7 @@ constexpr CheckRule kCollision{Rec::ItemId, Rec::ItemId, 367, 366};
 
 // One line per kind: line, recognised ids, default id and flags, quantity reset, change rule.
 // clang-format off
-const std::array<MiscKind, kMiscKindCount> kMiscKinds{{
+constexpr std::array<DialogKind, kMiscKindCount> kMiscKinds{{
     {"Skull", 194, 195, 194, 0x80, true, KindChange::OutsideRange, {creatureOf("Skull of:")}},
     {"Bone/Bones", 196, 198, 196, 0x80, true, KindChange::OutsideRange,
      {creatureOf("Bone(s) of:")}},
@@ -58,10 +73,11 @@ const std::array<MiscKind, kMiscKindCount> kMiscKinds{{
     {"Scroll", 308, 311, 308, 0x80, false, KindChange::OutsideRange, {textNumber("Scroll Nr:")}},
     {"Gravestone", 357, 357, 357, 0x80, false, KindChange::UnlessDefaultId,
      {withRadioButton(textNumber("Gravestone Nr:"), "Gravestone"),
-      withRadioButton(MiscRow{}, "Tombstone", kTombstone)}},
+      withRadioButton(KindRow{}, "Tombstone", kTombstone)}},
     {"Some writing", 358, 358, 358, 0x80, false, KindChange::UnlessDefaultId,
-     {MiscRow{"Type:",
-              MiscInput::WritingTypes,
+     {KindRow{"Type:",
+              RowInput::List,
+              writingTypes,
               {ReadTerm{RecordBits::FlagBits1to4}},
               {StoreTerm{RecordBits::FlagBits1to6, 15}}},
       textNumber("Writing Nr:")}},
@@ -72,40 +88,9 @@ const std::array<MiscKind, kMiscKindCount> kMiscKinds{{
 
 } // namespace
 
-const MiscKind& miscKind(int kind) {
-    return kMiscKinds.at(static_cast<std::size_t>(kind));
-}
-
-std::optional<int> miscKindOfId(std::uint32_t itemId) {
-    for (std::size_t k = 0; k < kMiscKinds.size(); ++k)
-        if (itemId >= kMiscKinds[k].firstId && itemId <= kMiscKinds[k].lastId)
-            return static_cast<int>(k);
-    return std::nullopt;
-}
-
-std::vector<std::string> miscKindLines() {
-    std::vector<std::string> lines;
-    for (const MiscKind& kind : kMiscKinds)
-        lines.emplace_back(kind.line);
-    return lines;
-}
-
-std::vector<std::string> miscListLines(MiscInput input, const NameLists& names) {
-    switch (input) {
-    case MiscInput::None:
-    case MiscInput::Edit:
-        return {};
-    case MiscInput::CreatureList: {
-        std::vector<std::string> lines{""};
-        lines.insert(lines.end(), names.ObjectNames.begin() + 65, names.ObjectNames.begin() + 128);
-        return lines;
-    }
-    case MiscInput::WritingTypes:
-        return {"Plaque",  "Plaque", "Ancient Rune", "Ancient Rune", "Sign",         "Sign",
-                "Sign",    "Sign",   "Writing",      "Writing",      "Ancient Rune", "Ancient Rune",
-                "Writing", "Runes",  "Runes",        "Writing"};
-    }
-    return {};
+const KindTable& miscKinds() {
+    static const KindTable table{kMiscKinds, 2, true};
+    return table;
 }
 
 } // namespace dm

@@ -9,9 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QFormLayout;
 class QLineEdit;
-class QPushButton;
 
 namespace dm {
 
@@ -25,37 +24,24 @@ class TForm4 : public ObjectRecordDialog {
     void Button1Click(); // OK
     void Button2Click(); // Cancel
 
-    QComboBox& ComboBox3() { return *comboBox3_; } // NPC_WhoAmI
-    QComboBox& ComboBox1() { return *comboBox1_; } // NPC_Attitude
-    QLineEdit& Edit4() { return *edit4_; }         // NPC_X-Home
-    QLineEdit& Edit3() { return *edit3_; }         // NPC_Y-Home
-    QLineEdit& Edit1() { return *edit1_; }         // NPC_Goal
-    QLineEdit& Edit6() { return *edit6_; }         // NPC_Level
-    QLineEdit& Edit2() { return *edit2_; }         // NPC_Gtarg, hidden
-    QCheckBox& CheckBox2() { return *checkBox2_; } // NPC_Talkedto, hidden
-    QCheckBox& CheckBox3() { return *checkBox3_; } // Moving 1, hidden
-    QCheckBox& CheckBox1() { return *checkBox1_; } // Moving 2, hidden
-    QPushButton& Button1() { return *button1_; }
-    QPushButton& Button2() { return *button2_; }
-
   private:
-    QLineEdit* addNumberRow(const char* label, int row, bool shown = true);
-    QCheckBox* addHiddenBox(const char* caption, int top);
+    QComboBox* addList(const char* label, const char* name);
+    QLineEdit* addNumber(const char* label, const char* name);
+    QCheckBox* addHiddenBox(const char* caption, const char* name);
     MobileNumberTexts numberTexts() const;
 
     const NameLists& names_;
-    QComboBox* comboBox3_;
-    QComboBox* comboBox1_;
-    QLineEdit* edit4_;
-    QLineEdit* edit3_;
-    QLineEdit* edit1_;
-    QLineEdit* edit6_;
-    QLineEdit* edit2_;
-    QCheckBox* checkBox2_;
-    QCheckBox* checkBox3_;
-    QCheckBox* checkBox1_;
-    QPushButton* button1_;
-    QPushButton* button2_;
+    QFormLayout* rows_;
+    QComboBox* comboBox3_; // NPC_WhoAmI
+    QComboBox* comboBox1_; // NPC_Attitude
+    QLineEdit* edit4_;     // NPC_X-Home
+    QLineEdit* edit3_;     // NPC_Y-Home
+    QLineEdit* edit1_;     // NPC_Goal
+    QLineEdit* edit6_;     // NPC_Level
+    QLineEdit* edit2_;     // NPC_Gtarg, hidden
+    QCheckBox* checkBox2_; // NPC_Talkedto, hidden
+    QCheckBox* checkBox3_; // Moving 1, hidden
+    QCheckBox* checkBox1_; // Moving 2, hidden
 };
 
 } // namespace dm

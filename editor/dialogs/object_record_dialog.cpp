@@ -1,11 +1,13 @@
 #include "object_record_dialog.h"
 
-#include "common/whole_number_text.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace dm {
 
@@ -31,11 +33,29 @@ void ObjectRecordDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void ObjectRecordDialog::closeUnlessRefused(const std::optional<std::string>& refusedText) {
-    if (refusedText)
-        prompts_.showMessage(notAWholeNumberMessage(*refusedText));
-    else
-        accept();
+void ObjectRecordDialog::layOut(QLayout* rows, const Buttons& buttons) {
+    auto* box = new QDialogButtonBox(this);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QString::fromLatin1(buttons.okName));
+    cancel->setObjectName(QString::fromLatin1(buttons.cancelName));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, buttons.ok);
+    connect(cancel, &QPushButton::clicked, this, buttons.cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addWidget(box);
+}
+
+void ObjectRecordDialog::writeAndClose(const RecordWrite& write) {
+    if (hasRecord()) {
+        if (const std::optional<std::string> refusal = write(*level_, index_)) {
+            prompts_.showMessage(*refusal);
+            return;
+        }
+    }
+    accept();
 }
 
 std::optional<int> ObjectRecordDialog::chosenLine(const QComboBox& list) {

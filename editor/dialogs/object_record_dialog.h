@@ -1,19 +1,21 @@
 #pragma once
 // What the object property dialogs share: each is created once, hidden, and opened on one object
 // record of the level, which it reads at every opening and edits at OK; the main window takes no
-// input while it is shown.
+// input while it is shown. Each lays out its rows above OK and Cancel.
 
 #include "common/prompts.h"
 #include "level/level_block.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QLayout;
 
 namespace dm {
 
@@ -31,14 +33,27 @@ class ObjectRecordDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
     bool hasRecord() const { return level_ != nullptr; }
-    LevelBlock& level() { return *level_; }
+    const LevelBlock& level() const { return *level_; }
     ObjectIndex objectIndex() const { return index_; }
-    std::span<std::uint8_t> record() { return level_->objectRecord(index_); }
+    std::span<const std::uint8_t> record() const { return level_->objectRecord(index_); }
 
-    // OK after a store: a text that was refused is reported and the dialog stays open;
-    // otherwise it closes.
-    void closeUnlessRefused(const std::optional<std::string>& refusedText);
-    void showMessage(const std::string& message) { prompts_.showMessage(message); }
+    // The object names of the OK and Cancel buttons, and their handlers.
+    struct Buttons {
+        const char* okName;
+        std::function<void()> ok;
+        const char* cancelName;
+        std::function<void()> cancel;
+    };
+    // Lays out `rows` above OK and Cancel, in the platform's order. OK is the default button, so
+    // Enter presses it; Escape and the close box cancel.
+    void layOut(QLayout* rows, const Buttons& buttons);
+
+    // What OK writes into the opened record of the level: nothing and a message when a value is
+    // refused, else none.
+    using RecordWrite = std::function<std::optional<std::string>(LevelBlock&, ObjectIndex)>;
+    // OK: the one place where the dialog changes the level. A refusal is reported and the dialog
+    // stays open; otherwise it closes.
+    void writeAndClose(const RecordWrite& write);
 
     // The selected line of a list; none when no line is selected.
     static std::optional<int> chosenLine(const QComboBox& list);

@@ -1,8 +1,5 @@
 #include "property_dialog_host.h"
 
-#include <QComboBox>
-#include <QListWidget>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace dm {
@@ -22,14 +19,14 @@ LevelBlock levelWithItem(std::uint8_t itemId, std::uint8_t byte1, std::uint32_t 
 }
 
 void chooseClass(TForm5& dialog, int line) {
-    dialog.ComboBox1().setCurrentIndex(line);
-    Q_EMIT dialog.ComboBox1().activated(line);
+    test::comboBox(dialog, "ComboBox1").setCurrentIndex(line);
+    Q_EMIT test::comboBox(dialog, "ComboBox1").activated(line);
 }
 
 QStringList listed(TForm5& dialog) {
     QStringList names;
-    for (int row = 0; row < dialog.ListBox1().count(); ++row)
-        names << dialog.ListBox1().item(row)->text();
+    for (int row = 0; row < test::listBox(dialog, "ListBox1").count(); ++row)
+        names << test::listBox(dialog, "ListBox1").item(row)->text();
     return names;
 }
 
@@ -37,23 +34,23 @@ TEST(ObjectSpecialDialog, OpensOnTheCarriedEnchantment) {
     PropertyDialogHost host;
     TForm5& dialog = *host.objectSpecial;
     EXPECT_EQ(dialog.windowTitle(), "Object Special ");
-    ASSERT_EQ(dialog.ComboBox1().count(), 9);
-    EXPECT_EQ(dialog.ComboBox1().itemText(0), "Special1");
-    EXPECT_EQ(dialog.ComboBox1().itemText(8), "Magic6");
+    ASSERT_EQ(test::comboBox(dialog, "ComboBox1").count(), 9);
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").itemText(0), "Special1");
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").itemText(8), "Magic6");
 
     LevelBlock level = levelWithItem(40, 0x98, 832);
     dialog.openFor(level, kItem);
     EXPECT_FALSE(host.mainWindow.isEnabled());
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Magic2");
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Magic2");
     EXPECT_EQ(listed(dialog), QStringList{"Spell 112"});
-    EXPECT_EQ(dialog.ListBox1().currentRow(), 0);
-    dialog.Button1().click();
+    EXPECT_EQ(test::listBox(dialog, "ListBox1").currentRow(), 0);
+    test::button(dialog, "Button1").click();
 
     level = levelWithItem(40, 0x90, 832 + 9);
     dialog.openFor(level, kItem);
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Magic3");
-    EXPECT_EQ(dialog.ListBox1().currentItem()->text(), "Spell 329");
-    dialog.Button1().click();
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Magic3");
+    EXPECT_EQ(test::listBox(dialog, "ListBox1").currentItem()->text(), "Spell 329");
+    test::button(dialog, "Button1").click();
 }
 
 // Nothing recognised: the name list stays empty, the class line stays as last used (none before
@@ -64,28 +61,28 @@ TEST(ObjectSpecialDialog, AnUnrecognisedObjectKeepsTheClassLine) {
     LevelBlock plain = levelWithItem(40, 0x90, 600);
     const LevelBlock before = plain;
     dialog.openFor(plain, kItem);
-    EXPECT_EQ(dialog.ComboBox1().currentIndex(), -1);
-    EXPECT_EQ(dialog.ListBox1().count(), 0);
-    dialog.OK().click();
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentIndex(), -1);
+    EXPECT_EQ(test::listBox(dialog, "ListBox1").count(), 0);
+    test::button(dialog, "OK").click();
     EXPECT_EQ(plain, before);
 
     LevelBlock enchanted = levelWithItem(40, 0x98, 590);
     dialog.openFor(enchanted, kItem);
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Special2");
-    dialog.Button1().click();
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Special2");
+    test::button(dialog, "Button1").click();
 
     dialog.openFor(plain, kItem);
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Special2");
-    EXPECT_EQ(dialog.ListBox1().count(), 0);
-    dialog.OK().click();
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Special2");
+    EXPECT_EQ(test::listBox(dialog, "ListBox1").count(), 0);
+    test::button(dialog, "OK").click();
     EXPECT_EQ(plain, before);
 
     // A class chosen but its name unselected again: still nothing to store.
     dialog.openFor(plain, kItem);
     chooseClass(dialog, 2);
-    dialog.ListBox1().setCurrentRow(3);
-    dialog.ListBox1().clearSelection();
-    dialog.OK().click();
+    test::listBox(dialog, "ListBox1").setCurrentRow(3);
+    test::listBox(dialog, "ListBox1").clearSelection();
+    test::button(dialog, "OK").click();
     EXPECT_EQ(plain, before);
 }
 
@@ -97,9 +94,9 @@ TEST(ObjectSpecialDialog, OkEncodesTheChosenName) {
     dialog.openFor(level, kItem);
     chooseClass(dialog, 4);
     EXPECT_EQ(listed(dialog), QStringList{"Spell 112"});
-    EXPECT_EQ(dialog.ListBox1().currentRow(), -1);
-    dialog.ListBox1().setCurrentRow(0);
-    dialog.OK().click();
+    EXPECT_EQ(test::listBox(dialog, "ListBox1").currentRow(), -1);
+    test::listBox(dialog, "ListBox1").setCurrentRow(0);
+    test::button(dialog, "OK").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(host.mainWindow.isEnabled());
     EXPECT_EQ(level.object(kItem, ObjectRecord::QuantityOrLink), 832u);
@@ -116,10 +113,10 @@ TEST(ObjectSpecialDialog, Special1ListsByItemId) {
         LevelBlock level = levelWithItem(static_cast<std::uint8_t>(itemId), 0, 0);
         dialog.openFor(level, kItem);
         chooseClass(dialog, 0);
-        ASSERT_EQ(dialog.ListBox1().count(), 16);
-        EXPECT_EQ(dialog.ListBox1().item(0)->text(), first);
-        dialog.ListBox1().setCurrentRow(3);
-        dialog.OK().click();
+        ASSERT_EQ(test::listBox(dialog, "ListBox1").count(), 16);
+        EXPECT_EQ(test::listBox(dialog, "ListBox1").item(0)->text(), first);
+        test::listBox(dialog, "ListBox1").setCurrentRow(3);
+        test::button(dialog, "OK").click();
         EXPECT_EQ(level.object(kItem, ObjectRecord::QuantityOrLink), 707u);
         EXPECT_EQ(level.objectRecord(kItem)[1], 0x90);
     }

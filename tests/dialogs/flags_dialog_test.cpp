@@ -1,14 +1,16 @@
 #include "property_dialog_host.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace dm {
 namespace {
 
 using test::PropertyDialogHost;
+
+QCheckBox& box(const TForm3& dialog, int number) {
+    return test::checkBox(dialog, "CheckBox" + std::to_string(number));
+}
 
 constexpr ObjectIndex kMobile = 12;
 constexpr ObjectIndex kStatic = 600;
@@ -21,12 +23,12 @@ TEST(FlagsDialog, ShowsTheSevenRowsAndHidesMagicObject) {
     EXPECT_EQ(dialog.windowTitle(), "Flags");
     EXPECT_FALSE(host.mainWindow.isEnabled());
     for (int number = 1; number <= 8; ++number)
-        EXPECT_EQ(dialog.CheckBox(number).isVisible(), number != 6) << number;
-    EXPECT_EQ(dialog.Label7().text(), "Magic Object:");
-    EXPECT_FALSE(dialog.Label7().isVisible());
-    EXPECT_EQ(dialog.Button1().text(), "OK");
-    EXPECT_EQ(dialog.Button2().text(), "Cancel");
-    dialog.Button2().click();
+        EXPECT_EQ(box(dialog, number).isVisible(), number != 6) << number;
+    EXPECT_EQ(test::label(dialog, "Label7").text(), "Magic Object:");
+    EXPECT_FALSE(test::label(dialog, "Label7").isVisible());
+    EXPECT_EQ(test::button(dialog, "Button1").text(), "OK");
+    EXPECT_EQ(test::button(dialog, "Button2").text(), "Cancel");
+    test::button(dialog, "Button2").click();
 }
 
 // A check box changes its own bit at the object's own record: byte 1 of a mobile's 27 bytes, and
@@ -42,18 +44,18 @@ TEST(FlagsDialog, OkStoresTheBoxesIntoTheSelectedRecord) {
         expected.objectRecord(index)[1] = 0x01 | 0x02 | 0x40;
 
         dialog.openFor(level, index);
-        EXPECT_FALSE(dialog.CheckBox(1).isChecked());
-        dialog.CheckBox(1).click();
-        dialog.CheckBox(4).click();
-        dialog.Button1().click();
+        EXPECT_FALSE(box(dialog, 1).isChecked());
+        box(dialog, 1).click();
+        box(dialog, 4).click();
+        test::button(dialog, "Button1").click();
         EXPECT_EQ(level, expected);
         EXPECT_TRUE(host.mainWindow.isEnabled());
 
         dialog.openFor(level, index);
-        EXPECT_TRUE(dialog.CheckBox(1).isChecked());
-        EXPECT_TRUE(dialog.CheckBox(4).isChecked());
-        EXPECT_FALSE(dialog.CheckBox(3).isChecked());
-        dialog.Button2().click();
+        EXPECT_TRUE(box(dialog, 1).isChecked());
+        EXPECT_TRUE(box(dialog, 4).isChecked());
+        EXPECT_FALSE(box(dialog, 3).isChecked());
+        test::button(dialog, "Button2").click();
     }
 }
 
@@ -75,17 +77,17 @@ TEST(FlagsDialog, MagicObjectFollowsQuantityAndEnchanted) {
         level.objectRecord(kStatic)[1] = c.byte1;
         level.objectRecord(kStatic)[7] = 0x85;
         dialog.openFor(level, kStatic);
-        EXPECT_TRUE(dialog.CheckBox(6).isChecked());
-        EXPECT_EQ(dialog.CheckBox(6).isEnabled(), c.enabledOnOpening);
+        EXPECT_TRUE(box(dialog, 6).isChecked());
+        EXPECT_EQ(box(dialog, 6).isEnabled(), c.enabledOnOpening);
         if (c.boxToClear != 0) {
-            dialog.CheckBox(c.boxToClear).click();
-            EXPECT_FALSE(dialog.CheckBox(6).isEnabled());
-            EXPECT_TRUE(dialog.CheckBox(6).isChecked());
-            dialog.CheckBox(c.boxToClear).click();
-            EXPECT_TRUE(dialog.CheckBox(6).isEnabled());
-            dialog.CheckBox(c.boxToClear).click();
+            box(dialog, c.boxToClear).click();
+            EXPECT_FALSE(box(dialog, 6).isEnabled());
+            EXPECT_TRUE(box(dialog, 6).isChecked());
+            box(dialog, c.boxToClear).click();
+            EXPECT_TRUE(box(dialog, 6).isEnabled());
+            box(dialog, c.boxToClear).click();
         }
-        dialog.Button1().click();
+        test::button(dialog, "Button1").click();
         EXPECT_EQ(level.objectRecord(kStatic)[7], 0x85);
         const std::uint8_t cleared = c.boxToClear == 5 ? 0x80 : c.boxToClear == 8 ? 0x10 : 0;
         EXPECT_EQ(level.objectRecord(kStatic)[1], c.byte1 & ~cleared);

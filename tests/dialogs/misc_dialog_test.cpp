@@ -1,21 +1,13 @@
+#include "layout_check.h"
 #include "trap_misc_dialog_host.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
 
 using dm::ObjectRecord;
 using Host = dm::test::TrapMiscDialogHost;
-
-bool shown(const QWidget& control) {
-    return control.isVisibleTo(control.parentWidget());
-}
+using namespace dm::test;
 
 TEST(MiscDialog, ShowsALocksStateAtEveryOpening) {
     Host host;
@@ -29,24 +21,24 @@ TEST(MiscDialog, ShowsALocksStateAtEveryOpening) {
     dialog.openFor(*host.level, hallLock);
     EXPECT_EQ(dialog.windowTitle(), "Misc. Objects with Special Values");
     EXPECT_FALSE(host.mainWindow.isEnabled());
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Lock");
-    EXPECT_EQ(dialog.Label(1).text(), "Lock ID (0-63):");
-    EXPECT_EQ(dialog.Edit(1).text(), "5");
-    EXPECT_EQ(dialog.Label(2).text(), "Lock Quality (0-127):");
-    EXPECT_EQ(dialog.Edit(2).text(), "40");
-    EXPECT_EQ(dialog.CheckBox(1).text(), "Locked");
-    EXPECT_TRUE(dialog.CheckBox(1).isChecked());
-    EXPECT_EQ(dialog.CheckBox(2).text(), "Use Once");
-    EXPECT_FALSE(dialog.CheckBox(2).isChecked()); // flag 0x04 is set
-    EXPECT_FALSE(shown(dialog.RadioButton(1)));
-    dialog.Button2().click();
+    EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText(), "Lock");
+    EXPECT_EQ(label(dialog, "Label1").text(), "Lock ID (0-63):");
+    EXPECT_EQ(edit(dialog, "Edit1").text(), "5");
+    EXPECT_EQ(label(dialog, "Label2").text(), "Lock Quality (0-127):");
+    EXPECT_EQ(edit(dialog, "Edit2").text(), "40");
+    EXPECT_EQ(checkBox(dialog, "CheckBox1").text(), "Locked");
+    EXPECT_TRUE(checkBox(dialog, "CheckBox1").isChecked());
+    EXPECT_EQ(checkBox(dialog, "CheckBox2").text(), "Use Once");
+    EXPECT_FALSE(checkBox(dialog, "CheckBox2").isChecked()); // flag 0x04 is set
+    EXPECT_FALSE(shown(radioButton(dialog, "RadioButton1")));
+    button(dialog, "Button2").click();
     EXPECT_TRUE(host.mainWindow.isEnabled());
 
     dialog.openFor(*host.level, vaultLock);
-    EXPECT_FALSE(dialog.CheckBox(1).isChecked());
-    EXPECT_TRUE(dialog.CheckBox(2).isChecked());
-    dialog.CheckBox(1).setChecked(true);
-    dialog.Button1().click();
+    EXPECT_FALSE(checkBox(dialog, "CheckBox1").isChecked());
+    EXPECT_TRUE(checkBox(dialog, "CheckBox2").isChecked());
+    checkBox(dialog, "CheckBox1").setChecked(true);
+    button(dialog, "Button1").click();
     EXPECT_EQ(host.level->object(vaultLock, ObjectRecord::Unk1Flag), 1u);
     EXPECT_EQ(host.level->object(vaultLock, ObjectRecord::Unk2Flag), 0u);
 }
@@ -56,54 +48,54 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
     dm::TForm12& dialog = *host.form12;
     const dm::ObjectIndex torch = host.objectOn(5, 6, "torch");
     dialog.openFor(*host.level, torch);
-    EXPECT_EQ(dialog.ComboBox1().currentIndex(), -1);
-    EXPECT_FALSE(shown(dialog.Label(1)));
-    EXPECT_FALSE(shown(dialog.Edit(1)));
+    EXPECT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), -1);
+    EXPECT_FALSE(shown(label(dialog, "Label1")));
+    EXPECT_FALSE(shown(edit(dialog, "Edit1")));
 
-    dialog.ComboBox1().setCurrentIndex(2);
-    EXPECT_EQ(dialog.Label(1).text(), "Key ID (1-63):");
-    dialog.Edit(1).setText("66");
-    dialog.Button1().click();
+    comboBox(dialog, "ComboBox1").setCurrentIndex(2);
+    EXPECT_EQ(label(dialog, "Label1").text(), "Key ID (1-63):");
+    edit(dialog, "Edit1").setText("66");
+    button(dialog, "Button1").click();
     EXPECT_EQ(host.level->object(torch, ObjectRecord::ItemId), 258u);
     EXPECT_EQ(host.level->object(torch, ObjectRecord::Owner), 2u);
 
     const dm::ObjectIndex sword = host.objectOn(6, 5, "short sword");
     dialog.openFor(*host.level, sword);
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Key");
-    EXPECT_TRUE(shown(dialog.Edit(1)));
-    dialog.Button2().click();
+    EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText(), "Key");
+    EXPECT_TRUE(shown(edit(dialog, "Edit1")));
+    button(dialog, "Button2").click();
 
     dialog.openFor(*host.level, host.objectOn(11, 29, "book"));
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Book");
-    EXPECT_EQ(dialog.Edit(1).text(), "0");
+    EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText(), "Book");
+    EXPECT_EQ(edit(dialog, "Edit1").text(), "0");
 }
 
 TEST(MiscDialog, GravestonesChooseByRadioButtonAndWritingsByTheTypeList) {
     Host host;
     dm::TForm12& dialog = *host.form12;
     dialog.openFor(*host.level, host.objectOn(6, 23, "gravestone"));
-    EXPECT_TRUE(dialog.RadioButton(2).isChecked());
-    dialog.Button2().click();
+    EXPECT_TRUE(radioButton(dialog, "RadioButton2").isChecked());
+    button(dialog, "Button2").click();
     const dm::ObjectIndex grave = host.objectOn(4, 23, "gravestone");
     dialog.openFor(*host.level, grave);
-    EXPECT_EQ(dialog.Label(1).text(), "Gravestone Nr:");
-    EXPECT_TRUE(dialog.RadioButton(1).isChecked());
-    EXPECT_EQ(dialog.RadioButton(2).text(), "Tombstone");
-    EXPECT_FALSE(shown(dialog.Label(2)));
-    EXPECT_FALSE(shown(dialog.Edit(2)));
-    EXPECT_FALSE(shown(dialog.CheckBox(1)));
-    dialog.RadioButton(2).setChecked(true);
-    dialog.Button1().click();
+    EXPECT_EQ(label(dialog, "Label1").text(), "Gravestone Nr:");
+    EXPECT_TRUE(radioButton(dialog, "RadioButton1").isChecked());
+    EXPECT_EQ(radioButton(dialog, "RadioButton2").text(), "Tombstone");
+    EXPECT_FALSE(shown(label(dialog, "Label2")));
+    EXPECT_FALSE(shown(edit(dialog, "Edit2")));
+    EXPECT_FALSE(shown(checkBox(dialog, "CheckBox1")));
+    radioButton(dialog, "RadioButton2").setChecked(true);
+    button(dialog, "Button1").click();
     EXPECT_EQ(host.level->objectRecord(grave)[1], 0x83);
 
     const dm::ObjectIndex rune = host.objectOn(3, 26, "some writing");
     dialog.openFor(*host.level, rune);
-    ASSERT_EQ(dialog.ComboBox2().count(), 16);
-    EXPECT_EQ(dialog.ComboBox2().currentIndex(), 2);
-    EXPECT_EQ(dialog.ComboBox2().geometry(), dialog.Edit(1).geometry());
-    EXPECT_EQ(dialog.Edit(2).text(), "5");
-    dialog.ComboBox2().setCurrentIndex(13);
-    dialog.Button1().click();
+    ASSERT_EQ(comboBox(dialog, "ComboBox2").count(), 16);
+    EXPECT_EQ(comboBox(dialog, "ComboBox2").currentIndex(), 2);
+    EXPECT_EQ(comboBox(dialog, "ComboBox2").geometry(), edit(dialog, "Edit1").geometry());
+    EXPECT_EQ(edit(dialog, "Edit2").text(), "5");
+    comboBox(dialog, "ComboBox2").setCurrentIndex(13);
+    button(dialog, "Button1").click();
     EXPECT_EQ(host.level->objectRecord(rune)[1], 0x81 + 26);
 }
 
@@ -112,11 +104,11 @@ TEST(MiscDialog, SkullsNameTheirCreatureFromTheList) {
     dm::TForm12& dialog = *host.form12;
     const dm::ObjectIndex skull = host.objectOn(25, 6, "skull");
     dialog.openFor(*host.level, skull);
-    ASSERT_EQ(dialog.ComboBox2().count(), 64);
-    EXPECT_EQ(dialog.ComboBox2().itemText(0), "");
-    EXPECT_EQ(dialog.ComboBox2().currentText(), "goblin");
-    dialog.ComboBox2().setCurrentIndex(0);
-    dialog.Button1().click();
+    ASSERT_EQ(comboBox(dialog, "ComboBox2").count(), 64);
+    EXPECT_EQ(comboBox(dialog, "ComboBox2").itemText(0), "");
+    EXPECT_EQ(comboBox(dialog, "ComboBox2").currentText(), "goblin");
+    comboBox(dialog, "ComboBox2").setCurrentIndex(0);
+    button(dialog, "Button1").click();
     EXPECT_EQ(host.level->object(skull, ObjectRecord::Owner), 0u);
 }
 
@@ -125,9 +117,9 @@ TEST(MiscDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     const dm::LevelBlock opened = *host.level;
     dm::TForm12& dialog = *host.form12;
     dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
-    dialog.ComboBox1().setCurrentIndex(3);
-    dialog.Edit(2).setText("");
-    dialog.Button1().click();
+    comboBox(dialog, "ComboBox1").setCurrentIndex(3);
+    edit(dialog, "Edit2").setText("");
+    button(dialog, "Button1").click();
     EXPECT_EQ(host.prompts.messages(), std::vector<std::string>{"'' is not a valid integer value"});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(host.mainWindow.isEnabled());
@@ -137,13 +129,14 @@ TEST(MiscDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     EXPECT_EQ(*host.level, opened);
 }
 
-TEST(MiscDialog, NoKindsControlsOverlap) {
+TEST(MiscDialog, EveryKindIsLaidOut) {
     Host host;
     dm::TForm12& dialog = *host.form12;
     dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
     for (int kind = 0; kind < 10; ++kind) {
-        dialog.ComboBox1().setCurrentIndex(kind);
-        EXPECT_EQ(dm::test::overlappingControls(dialog), "") << kind;
+        SCOPED_TRACE(kind);
+        comboBox(dialog, "ComboBox1").setCurrentIndex(kind);
+        expectLaidOut(dialog);
     }
 }
 

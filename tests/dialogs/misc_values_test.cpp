@@ -1,4 +1,5 @@
-#include "dialogs/misc_values.h"
+#include "dialogs/kind_values.h"
+#include "dialogs/misc_kinds.h"
 #include "trap_misc_record.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +9,38 @@
 
 namespace {
 
-using dm::MiscEntry;
+using dm::KindEntry;
 using dm::ObjectRecord;
 using dm::test::Record;
 
 enum Kind { Skull, Bones, Key, Lock, Spell, Book, Scroll, Gravestone, Writing, Tmap };
 
-MiscEntry typed(std::string first, std::string second = "", std::array<bool, 2> toggles = {},
+const dm::DialogKind& miscKind(Kind kind) {
+    return dm::miscKinds().kinds[static_cast<std::size_t>(kind)];
+}
+
+KindEntry typed(std::string first, std::string second = "", std::array<bool, 2> toggles = {},
                 std::array<int, 2> lines = {-1, -1}) {
-    MiscEntry entry;
-    entry.texts = {std::move(first), std::move(second)};
-    entry.toggles = toggles;
-    entry.lines = lines;
+    KindEntry entry;
+    entry.texts[0] = std::move(first);
+    entry.texts[1] = std::move(second);
+    std::copy(toggles.begin(), toggles.end(), entry.toggles.begin());
+    std::copy(lines.begin(), lines.end(), entry.lines.begin());
     return entry;
 }
 
+// What the two rows show; the rows a misc kind lacks show nothing.
+std::array<std::int32_t, dm::kMaxKindRows> shownValues(std::int32_t first, std::int32_t second) {
+    return {first, second};
+}
+std::array<bool, dm::kMaxKindRows> shownToggles(bool first, bool second) {
+    return {first, second};
+}
+
 // Stores `entry` for `kind` into `record` opened with its own id; fails the test on a refusal.
-Record store(Record record, Kind kind, const MiscEntry& entry) {
+Record store(Record record, Kind kind, const KindEntry& entry) {
     const std::uint32_t openingId = record[ObjectRecord::ItemId];
-    EXPECT_EQ(dm::storeMisc(record.span(), kind, openingId, entry), std::nullopt);
+    EXPECT_EQ(dm::storeKind(dm::miscKinds(), record.span(), kind, openingId, entry), std::nullopt);
     return record;
 }
 
@@ -46,7 +60,7 @@ TEST(MiscValues, EachKindRecognisesItsIds) {
         {304, Book},         {307, Book},  {308, Scroll}, {311, Scroll},      {357, Gravestone},
         {358, Writing},      {366, Tmap},  {367, Tmap},   {368, std::nullopt}};
     for (const auto& [id, kind] : ids)
-        EXPECT_EQ(dm::miscKindOfId(id), kind) << id;
+        EXPECT_EQ(dm::kindOfId(dm::miscKinds(), id), kind) << id;
 }
 
 TEST(MiscValues, AnObjectOfTheKindKeepsItsIdAndFlags) {
@@ -62,7 +76,7 @@ TEST(MiscValues, AnObjectOfTheKindKeepsItsIdAndFlags) {
 TEST(MiscValues, ChoosingAKindForAnotherObjectSetsItsDefaults) {
     struct Change {
         Kind kind;
-        MiscEntry entry;
+        KindEntry entry;
         std::uint32_t id;
         std::uint8_t flagsByte;
         std::uint32_t field;
@@ -95,9 +109,9 @@ TEST(MiscValues, LockShowsItsWholeFieldAndUseOnceIsTheInverseOfItsFlag) {
                       .with(ObjectRecord::Height, 90)
                       .with(ObjectRecord::Unk1Flag, 1)
                       .with(ObjectRecord::Unk2Flag, 1);
-    const dm::MiscShown shown = dm::readMisc(Lock, lock.bytes);
-    EXPECT_EQ(shown.values, (std::array<std::int32_t, 2>{1023, 90}));
-    EXPECT_EQ(shown.toggles, (std::array<bool, 2>{true, false}));
+    const dm::KindShown shown = dm::readKind(miscKind(Lock), lock.bytes);
+    EXPECT_EQ(shown.values, shownValues(1023, 90));
+    EXPECT_EQ(shown.toggles, shownToggles(true, false));
 
     const Record stored = store(lock, Lock, typed("1500", "200", {false, true}));
     EXPECT_EQ(stored[ObjectRecord::QuantityOrLink], 1500u & 1023u);
@@ -109,7 +123,7 @@ TEST(MiscValues, LockShowsItsWholeFieldAndUseOnceIsTheInverseOfItsFlag) {
 TEST(MiscValues, TextNumbersKeepBitNineOfTheField) {
     const Record book =
         Record{}.with(ObjectRecord::ItemId, 305).with(ObjectRecord::QuantityOrLink, 600);
-    EXPECT_EQ(dm::readMisc(Book, book.bytes).values[0], 88);
+    EXPECT_EQ(dm::readKind(miscKind(Book), book.bytes).values[0], 88);
     EXPECT_EQ(store(book, Book, typed("88"))[ObjectRecord::QuantityOrLink], 600u);
     EXPECT_EQ(store(book, Book, typed("700"))[ObjectRecord::QuantityOrLink], 700u);
     EXPECT_EQ(store(book, Book, typed("1100"))[ObjectRecord::QuantityOrLink], 588u);
@@ -121,8 +135,8 @@ TEST(MiscValues, GravestoneClearsFlagsOneToSixAndKeepsTheQuantityFlag) {
                                  .with(ObjectRecord::ItemId, 357)
                                  .with(dm::RecordBits::Flags, 0x3F | (quantityFlag << 6))
                                  .with(ObjectRecord::QuantityOrLink, 520);
-        EXPECT_EQ(dm::readMisc(Gravestone, stone.bytes).toggles,
-                  (std::array<bool, 2>{false, true}));
+        EXPECT_EQ(dm::readKind(miscKind(Gravestone), stone.bytes).toggles,
+                  shownToggles(false, true));
         const std::uint8_t quantityBit = static_cast<std::uint8_t>(quantityFlag << 7);
         EXPECT_EQ(store(stone, Gravestone, typed("8", "", {true, false})).flagsByte(),
                   0x01 | quantityBit);
@@ -135,32 +149,33 @@ TEST(MiscValues, WritingTypeLiesInFlagBitsOneToFour) {
     Record writing = Record{}.with(ObjectRecord::ItemId, 358);
     writing.bytes[1] = 0xFF;
     writing.with(ObjectRecord::QuantityOrLink, 530);
-    EXPECT_EQ(dm::readMisc(Writing, writing.bytes).values, (std::array<std::int32_t, 2>{15, 18}));
+    EXPECT_EQ(dm::readKind(miscKind(Writing), writing.bytes).values, shownValues(15, 18));
     const Record stored = store(writing, Writing, typed("", "18", {}, {13, -1}));
     EXPECT_EQ(stored.flagsByte(), (0xFF & 0x81) + 26);
-    EXPECT_EQ(dm::miscListLines(dm::MiscInput::WritingTypes, {}).at(13), "Runes");
+    EXPECT_EQ(miscKind(Writing).rows[0].lines({}).at(13), "Runes");
 }
 
 TEST(MiscValues, CollisionDetectionChoosesTheTextureObjectsId) {
     const Record panel = Record{}.with(ObjectRecord::ItemId, 367).with(ObjectRecord::Owner, 4);
-    EXPECT_EQ(dm::readMisc(Tmap, panel.bytes).toggles[0], true);
-    EXPECT_EQ(dm::readMisc(Tmap, panel.bytes).values[0], 4);
+    EXPECT_EQ(dm::readKind(miscKind(Tmap), panel.bytes).toggles[0], true);
+    EXPECT_EQ(dm::readKind(miscKind(Tmap), panel.bytes).values[0], 4);
     const Record plain = store(panel, Tmap, typed("33", "", {false, false}));
     EXPECT_EQ(plain[ObjectRecord::ItemId], 366u);
     EXPECT_EQ(plain[ObjectRecord::Owner], 33u);
     EXPECT_EQ(store(plain, Tmap, typed("33", "", {true, false}))[ObjectRecord::ItemId], 367u);
-    EXPECT_FALSE(dm::readMisc(Tmap, stranger().bytes).toggles[0]);
+    EXPECT_FALSE(dm::readKind(miscKind(Tmap), stranger().bytes).toggles[0]);
 }
 
 TEST(MiscValues, SkullOfNoneIsTheEmptyFirstLine) {
     const Record skull = Record{}.with(ObjectRecord::ItemId, 195).with(ObjectRecord::Owner, 12);
     EXPECT_EQ(store(skull, Skull, typed("", "", {}, {0, -1}))[ObjectRecord::Owner], 0u);
-    EXPECT_EQ(dm::readMisc(Skull, Record{}.with(ObjectRecord::ItemId, 195).bytes).values[0], 0);
+    EXPECT_EQ(
+        dm::readKind(miscKind(Skull), Record{}.with(ObjectRecord::ItemId, 195).bytes).values[0], 0);
 
     dm::NameLists names;
     names.ObjectNames[65] = "first creature";
     names.ObjectNames[127] = "last creature";
-    const auto lines = dm::miscListLines(dm::MiscInput::CreatureList, names);
+    const auto lines = miscKind(Skull).rows[0].lines(names);
     ASSERT_EQ(lines.size(), 64u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "first creature");
@@ -169,14 +184,15 @@ TEST(MiscValues, SkullOfNoneIsTheEmptyFirstLine) {
 
 TEST(MiscValues, OkWithoutAKindChangesNothing) {
     Record record = stranger();
-    EXPECT_EQ(dm::storeMisc(record.span(), std::nullopt, 100, typed("x")), std::nullopt);
+    EXPECT_EQ(dm::storeKind(dm::miscKinds(), record.span(), std::nullopt, 100, typed("x")),
+              std::nullopt);
     EXPECT_EQ(record, stranger());
 }
 
 TEST(MiscValues, ATextThatIsNotANumberStoresNothingNotEvenTheKindChange) {
     struct Refusal {
         Kind kind;
-        MiscEntry entry;
+        KindEntry entry;
         std::string refused;
     };
     const std::vector<Refusal> refusals = {
@@ -188,7 +204,8 @@ TEST(MiscValues, ATextThatIsNotANumberStoresNothingNotEvenTheKindChange) {
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.refused);
         Record record = stranger();
-        EXPECT_EQ(dm::storeMisc(record.span(), refusal.kind, 100, refusal.entry), refusal.refused);
+        EXPECT_EQ(dm::storeKind(dm::miscKinds(), record.span(), refusal.kind, 100, refusal.entry),
+                  refusal.refused);
         EXPECT_EQ(record, stranger());
     }
 }

@@ -1,9 +1,5 @@
 #include "property_dialog_host.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace dm {
@@ -30,29 +26,28 @@ TEST(MobileInfoDialog, ShowsTheRecordWithItsLists) {
     dialog.openFor(level, kCreature);
     EXPECT_EQ(dialog.windowTitle(), "Mobile Extra Info");
     EXPECT_FALSE(host.mainWindow.isEnabled());
-    ASSERT_EQ(dialog.ComboBox3().count(), 256);
-    EXPECT_EQ(dialog.ComboBox3().currentText(), "5 (Unnamed)");
-    EXPECT_EQ(dialog.ComboBox3().itemText(0), "");
-    EXPECT_EQ(dialog.ComboBox3().itemText(4), "Creature 20");
-    ASSERT_EQ(dialog.ComboBox1().count(), 4);
-    EXPECT_EQ(dialog.ComboBox1().itemText(0), "Hostile");
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "Friendly");
-    EXPECT_EQ(dialog.Edit4().text(), "63");
-    EXPECT_EQ(dialog.Edit3().text(), "63");
-    EXPECT_EQ(dialog.Edit1().text(), "7");
-    EXPECT_EQ(dialog.Edit6().text(), "9");
-    EXPECT_TRUE(dialog.CheckBox3().isChecked()); // goal bit 1
-    EXPECT_FALSE(dialog.CheckBox1().isChecked());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             &dialog.Edit2(), &dialog.CheckBox1(), &dialog.CheckBox2(), &dialog.CheckBox3()})
-        EXPECT_FALSE(hidden->isVisible());
-    dialog.Button2().click();
+    ASSERT_EQ(test::comboBox(dialog, "ComboBox3").count(), 256);
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox3").currentText(), "5 (Unnamed)");
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox3").itemText(0), "");
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox3").itemText(4), "Creature 20");
+    ASSERT_EQ(test::comboBox(dialog, "ComboBox1").count(), 4);
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").itemText(0), "Hostile");
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Friendly");
+    EXPECT_EQ(test::edit(dialog, "Edit4").text(), "63");
+    EXPECT_EQ(test::edit(dialog, "Edit3").text(), "63");
+    EXPECT_EQ(test::edit(dialog, "Edit1").text(), "7");
+    EXPECT_EQ(test::edit(dialog, "Edit6").text(), "9");
+    EXPECT_TRUE(test::checkBox(dialog, "CheckBox3").isChecked()); // goal bit 1
+    EXPECT_FALSE(test::checkBox(dialog, "CheckBox1").isChecked());
+    for (const char* hidden : {"Edit2", "CheckBox1", "CheckBox2", "CheckBox3"})
+        EXPECT_FALSE(test::named<QWidget>(dialog, hidden).isVisible()) << hidden;
+    test::button(dialog, "Button2").click();
 
     // Identity 0 shows the empty first line; the next opening reads afresh.
     record(level)[26] = 0;
     dialog.openFor(level, kCreature);
-    EXPECT_EQ(dialog.ComboBox3().currentIndex(), 0);
-    dialog.Button2().click();
+    EXPECT_EQ(test::comboBox(dialog, "ComboBox3").currentIndex(), 0);
+    test::button(dialog, "Button2").click();
 }
 
 TEST(MobileInfoDialog, OkStoresTheEditedValues) {
@@ -61,13 +56,13 @@ TEST(MobileInfoDialog, OkStoresTheEditedValues) {
     LevelBlock level;
     level.bytes().fill(0x00);
     dialog.openFor(level, kCreature);
-    dialog.ComboBox3().setCurrentIndex(255);
-    dialog.ComboBox1().setCurrentIndex(2);
-    dialog.Edit4().setText("63");
-    dialog.Edit3().setText("70");
-    dialog.Edit1().setText("17");
-    dialog.Edit6().setText("16");
-    dialog.Button1().click();
+    test::comboBox(dialog, "ComboBox3").setCurrentIndex(255);
+    test::comboBox(dialog, "ComboBox1").setCurrentIndex(2);
+    test::edit(dialog, "Edit4").setText("63");
+    test::edit(dialog, "Edit3").setText("70");
+    test::edit(dialog, "Edit1").setText("17");
+    test::edit(dialog, "Edit6").setText("16");
+    test::button(dialog, "Button1").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(host.mainWindow.isEnabled());
     LevelBlock expected;
@@ -88,19 +83,19 @@ TEST(MobileInfoDialog, ANumberThatIsNotOneStoresNothing) {
     LevelBlock level;
     const LevelBlock before = level;
     dialog.openFor(level, kCreature);
-    dialog.Edit1().setText("3");
-    dialog.Edit3().setText("4");
-    dialog.Edit4().setText("five");
-    dialog.Edit6().setText("2");
-    dialog.Button1().click();
+    test::edit(dialog, "Edit1").setText("3");
+    test::edit(dialog, "Edit3").setText("4");
+    test::edit(dialog, "Edit4").setText("five");
+    test::edit(dialog, "Edit6").setText("2");
+    test::button(dialog, "Button1").click();
     EXPECT_EQ(host.prompts.messages(),
               std::vector<std::string>{"'five' is not a valid integer value"});
     EXPECT_EQ(level, before);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(host.mainWindow.isEnabled());
 
-    dialog.Edit4().setText("5");
-    dialog.Button1().click();
+    test::edit(dialog, "Edit4").setText("5");
+    test::button(dialog, "Button1").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(level.object(kCreature, ObjectRecord::NpcGoal), 3u);
     EXPECT_EQ(level.object(kCreature, ObjectRecord::NpcHomeY), 4u);
@@ -118,9 +113,9 @@ TEST(MobileInfoDialog, MovingCreatureKeepsTheLowBitsOfItsHomeRow) {
         record(level)[11] = goal;
         record(level)[22] = 0x5A; // home row 5
         dialog.openFor(level, kCreature);
-        ASSERT_EQ(dialog.Edit3().text(), "5");
-        dialog.Edit3().setText("20");
-        dialog.Button1().click();
+        ASSERT_EQ(test::edit(dialog, "Edit3").text(), "5");
+        test::edit(dialog, "Edit3").setText("20");
+        test::button(dialog, "Button1").click();
         EXPECT_EQ(record(level)[22], 0x5A);
         EXPECT_EQ(record(level)[23], 0x01);
     }

@@ -7,6 +7,7 @@
 #include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
+#include "named_controls.h"
 #include "qt_test_application.h"
 
 #include <QApplication>

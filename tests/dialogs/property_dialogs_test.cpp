@@ -3,11 +3,6 @@
 #include "levels/demo_levels.h"
 #include "property_dialog_host.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,15 +52,15 @@ TEST(PropertyDialogs, OkWithoutAChangeKeepsEveryRecord) {
     PropertyDialogHost host;
     expectOkKeepsEveryRecord(
         *host.flags, [&](LevelBlock& level, ObjectIndex i) { host.flags->openFor(level, i); },
-        host.flags->Button1(), 1, 1023);
+        test::button(*host.flags, "Button1"), 1, 1023);
     expectOkKeepsEveryRecord(
         *host.mobileInfo,
         [&](LevelBlock& level, ObjectIndex i) { host.mobileInfo->openFor(level, i); },
-        host.mobileInfo->Button1(), 1, 255);
+        test::button(*host.mobileInfo, "Button1"), 1, 255);
     expectOkKeepsEveryRecord(
         *host.objectSpecial,
         [&](LevelBlock& level, ObjectIndex i) { host.objectSpecial->openFor(level, i); },
-        host.objectSpecial->OK(), 256, 1023);
+        test::button(*host.objectSpecial, "OK"), 256, 1023);
     EXPECT_TRUE(host.prompts.messages().empty());
 }
 
@@ -82,25 +77,25 @@ TEST(PropertyDialogs, CancelAndTheCloseBoxKeepTheRecordAndEnableTheMainWindow) {
         {"flags", *host.flags,
          [&](LevelBlock& level) {
              host.flags->openFor(level, 300);
-             host.flags->CheckBox(1).click();
-             host.flags->CheckBox(5).click();
+             test::checkBox(*host.flags, "CheckBox1").click();
+             test::checkBox(*host.flags, "CheckBox5").click();
          },
-         host.flags->Button2()},
+         test::button(*host.flags, "Button2")},
         {"mobile info", *host.mobileInfo,
          [&](LevelBlock& level) {
              host.mobileInfo->openFor(level, 4);
-             host.mobileInfo->Edit4().setText("12");
-             host.mobileInfo->ComboBox3().setCurrentIndex(9);
+             test::edit(*host.mobileInfo, "Edit4").setText("12");
+             test::comboBox(*host.mobileInfo, "ComboBox3").setCurrentIndex(9);
          },
-         host.mobileInfo->Button2()},
+         test::button(*host.mobileInfo, "Button2")},
         {"object special", *host.objectSpecial,
          [&](LevelBlock& level) {
              host.objectSpecial->openFor(level, 300);
-             host.objectSpecial->ComboBox1().setCurrentIndex(2);
+             test::comboBox(*host.objectSpecial, "ComboBox1").setCurrentIndex(2);
              host.objectSpecial->ComboBox1Change();
-             host.objectSpecial->ListBox1().setCurrentRow(7);
+             test::listBox(*host.objectSpecial, "ListBox1").setCurrentRow(7);
          },
-         host.objectSpecial->Button1()},
+         test::button(*host.objectSpecial, "Button1")},
     };
     for (const Case& c : cases) {
         for (const bool byCloseBox : {false, true}) {

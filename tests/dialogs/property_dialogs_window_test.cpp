@@ -11,13 +11,10 @@
 #include "showcase_window.h"
 #include "view/side_panel.h"
 
+#include "named_controls.h"
+
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace dm {
@@ -71,16 +68,16 @@ TEST_F(PropertyDialogsWindow, EditedValuesAreSavedIntoTheArchive) {
     TForm4& mobileInfo = window().Form4();
     ASSERT_TRUE(mobileInfo.isVisible());
     EXPECT_FALSE(window().isEnabled());
-    mobileInfo.Edit4().setText("33");
-    mobileInfo.ComboBox1().setCurrentIndex(0); // "Hostile"
-    mobileInfo.Button1().click();
+    test::edit(mobileInfo, "Edit4").setText("33");
+    test::comboBox(mobileInfo, "ComboBox1").setCurrentIndex(0); // "Hostile"
+    test::button(mobileInfo, "Button1").click();
     EXPECT_TRUE(window().isEnabled());
 
     command("Object Flags").trigger();
     TForm3& flags = window().Form3();
     ASSERT_TRUE(flags.isVisible());
-    flags.CheckBox(4).click(); // "Invisible:"
-    flags.Button1().click();
+    test::checkBox(flags, "CheckBox4").click(); // "Invisible:"
+    test::button(flags, "Button1").click();
 
     // The chest, its gold and then the enchanted potion.
     const ObjectIndex potion = select(kChestTile, 2);
@@ -89,11 +86,11 @@ TEST_F(PropertyDialogsWindow, EditedValuesAreSavedIntoTheArchive) {
     command("Object Special (Enchantments)").trigger();
     TForm5& special = window().Form5();
     ASSERT_TRUE(special.isVisible());
-    EXPECT_EQ(special.ComboBox1().currentText(), "Magic4");
-    special.ComboBox1().setCurrentIndex(4); // "Magic2"
-    Q_EMIT special.ComboBox1().activated(4);
-    special.ListBox1().setCurrentRow(0);
-    special.OK().click();
+    EXPECT_EQ(test::comboBox(special, "ComboBox1").currentText(), "Magic4");
+    test::comboBox(special, "ComboBox1").setCurrentIndex(4); // "Magic2"
+    Q_EMIT test::comboBox(special, "ComboBox1").activated(4);
+    test::listBox(special, "ListBox1").setCurrentRow(0);
+    test::button(special, "OK").click();
     EXPECT_TRUE(window().isEnabled());
 
     LevelBlock expected = demo::showcaseLevel().level;
@@ -113,12 +110,12 @@ TEST_F(PropertyDialogsWindow, CancelChangesNothing) {
     select(kChestTile, 2);
     const LevelBlock before = level();
     command("Object Special (Enchantments)").trigger();
-    window().Form5().ComboBox1().setCurrentIndex(2);
-    Q_EMIT window().Form5().ComboBox1().activated(2);
-    window().Form5().ListBox1().setCurrentRow(5);
-    window().Form5().Button1().click();
+    test::comboBox(window().Form5(), "ComboBox1").setCurrentIndex(2);
+    Q_EMIT test::comboBox(window().Form5(), "ComboBox1").activated(2);
+    test::listBox(window().Form5(), "ListBox1").setCurrentRow(5);
+    test::button(window().Form5(), "Button1").click();
     command("Object Flags").trigger();
-    window().Form3().CheckBox(1).click();
+    test::checkBox(window().Form3(), "CheckBox1").click();
     window().Form3().close();
     EXPECT_TRUE(window().isEnabled());
     EXPECT_EQ(level(), before);

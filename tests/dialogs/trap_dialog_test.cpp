@@ -1,22 +1,20 @@
+#include "layout_check.h"
 #include "trap_misc_dialog_host.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using dm::ObjectRecord;
 using Host = dm::test::TrapMiscDialogHost;
+using namespace dm::test;
 
 std::vector<std::string> shownCaptions(dm::TForm9& dialog) {
     std::vector<std::string> captions;
     for (int row = 1; row <= 6; ++row)
-        if (dialog.Label(row).isVisibleTo(&dialog))
-            captions.push_back(dialog.Label(row).text().toStdString());
+        if (const QLabel& rowLabel = label(dialog, "Label" + std::to_string(row)); shown(rowLabel))
+            captions.push_back(rowLabel.text().toStdString());
     return captions;
 }
 
@@ -29,27 +27,30 @@ TEST(TrapDialog, OpensOnTheSelectedTrapWithItsKindAndValues) {
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(host.mainWindow.isEnabled());
     EXPECT_EQ(dialog.windowTitle(), "Triggers/Traps");
-    EXPECT_EQ(dialog.ComboBox1().count(), 64);
-    EXPECT_EQ(dialog.ComboBox1().itemText(63), "final trigger");
-    EXPECT_EQ(dialog.ComboBox1().currentText(), "damage trap");
+    const QComboBox& kinds = comboBox(dialog, "ComboBox1");
+    EXPECT_EQ(kinds.count(), 64);
+    EXPECT_EQ(kinds.itemText(63), "final trigger");
+    EXPECT_EQ(kinds.currentText(), "damage trap");
     EXPECT_EQ(shownCaptions(dialog), std::vector<std::string>{"Hit Points (0-63):"});
-    EXPECT_EQ(dialog.Edit(1).text(), "12");
-    EXPECT_TRUE(dialog.CheckBox1().isVisibleTo(&dialog));
-    EXPECT_EQ(dialog.CheckBox1().text(), "Poison");
-    EXPECT_TRUE(dialog.CheckBox1().isChecked());
+    EXPECT_EQ(edit(dialog, "Edit1").text(), "12");
+    const QCheckBox& poison = checkBox(dialog, "CheckBox1");
+    EXPECT_TRUE(shown(poison));
+    EXPECT_EQ(poison.text(), "Poison");
+    EXPECT_TRUE(poison.isChecked());
 
-    dialog.Button2().click();
+    button(dialog, "Button2").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(host.mainWindow.isEnabled());
 }
 
-TEST(TrapDialog, NoKindsControlsOverlap) {
+TEST(TrapDialog, EveryKindIsLaidOut) {
     Host host;
     dm::TForm9& dialog = *host.form9;
     dialog.openFor(*host.level, host.objectOn(34, 7, "damage trap"));
     for (int kind = 0; kind < 64; ++kind) {
-        dialog.ComboBox1().setCurrentIndex(kind);
-        EXPECT_EQ(dm::test::overlappingControls(dialog), "") << kind;
+        SCOPED_TRACE(kind);
+        comboBox(dialog, "ComboBox1").setCurrentIndex(kind);
+        expectLaidOut(dialog);
     }
 }
 
@@ -58,26 +59,28 @@ TEST(TrapDialog, AKindWithListsShowsThemInPlaceOfTheEditsAndOkStoresTheChoice) {
     const dm::ObjectIndex trap = host.objectOn(34, 7, "damage trap");
     dm::TForm9& dialog = *host.form9;
     dialog.openFor(*host.level, trap);
-    dialog.ComboBox1().setCurrentIndex(2);
+    comboBox(dialog, "ComboBox1").setCurrentIndex(2);
 
     EXPECT_EQ(shownCaptions(dialog),
               (std::vector<std::string>{"Direction:", "Object:", "Heigth:", "X-pos:", "Y-pos:"}));
-    EXPECT_FALSE(dialog.Edit(1).isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.Edit(2).isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.CheckBox1().isVisibleTo(&dialog));
-    EXPECT_EQ(dialog.ComboBox2().geometry(), dialog.Edit(1).geometry());
-    EXPECT_EQ(dialog.ComboBox3().geometry(), dialog.Edit(2).geometry());
-    EXPECT_EQ(dialog.ComboBox2().count(), 8);
-    EXPECT_EQ(dialog.ComboBox2().itemText(3), "South East");
-    ASSERT_EQ(dialog.ComboBox3().count(), 512);
-    EXPECT_EQ(dialog.ComboBox3().itemText(static_cast<int>(host.id("lock"))), "lock");
+    EXPECT_FALSE(shown(edit(dialog, "Edit1")));
+    EXPECT_FALSE(shown(edit(dialog, "Edit2")));
+    EXPECT_FALSE(shown(checkBox(dialog, "CheckBox1")));
+    QComboBox& direction = comboBox(dialog, "ComboBox2");
+    QComboBox& object = comboBox(dialog, "ComboBox3");
+    EXPECT_EQ(direction.geometry(), edit(dialog, "Edit1").geometry());
+    EXPECT_EQ(object.geometry(), edit(dialog, "Edit2").geometry());
+    EXPECT_EQ(direction.count(), 8);
+    EXPECT_EQ(direction.itemText(3), "South East");
+    ASSERT_EQ(object.count(), 512);
+    EXPECT_EQ(object.itemText(static_cast<int>(host.id("lock"))), "lock");
 
-    dialog.ComboBox2().setCurrentIndex(2);
-    dialog.ComboBox3().setCurrentIndex(300);
-    dialog.Edit(3).setText("40");
-    dialog.Edit(4).setText("3");
-    dialog.Edit(5).setText("13");
-    dialog.Button1().click();
+    direction.setCurrentIndex(2);
+    object.setCurrentIndex(300);
+    edit(dialog, "Edit3").setText("40");
+    edit(dialog, "Edit4").setText("3");
+    edit(dialog, "Edit5").setText("13");
+    button(dialog, "Button1").click();
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(host.mainWindow.isEnabled());
@@ -98,11 +101,11 @@ TEST(TrapDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     const dm::LevelBlock opened = *host.level;
     dm::TForm9& dialog = *host.form9;
     dialog.openFor(*host.level, trap);
-    ASSERT_EQ(dialog.ComboBox1().currentIndex(), 24);
-    EXPECT_EQ(dialog.ComboBox2().currentText(), "East"); // heading 2
-    dialog.ComboBox1().setCurrentIndex(5);
-    dialog.Edit(4).setText("nine");
-    dialog.Button1().click();
+    ASSERT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), 24);
+    EXPECT_EQ(comboBox(dialog, "ComboBox2").currentText(), "East"); // heading 2
+    comboBox(dialog, "ComboBox1").setCurrentIndex(5);
+    edit(dialog, "Edit4").setText("nine");
+    button(dialog, "Button1").click();
 
     EXPECT_EQ(host.prompts.messages(),
               std::vector<std::string>{"'nine' is not a valid integer value"});
@@ -110,8 +113,8 @@ TEST(TrapDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     EXPECT_FALSE(host.mainWindow.isEnabled());
     EXPECT_EQ(*host.level, opened);
 
-    dialog.Edit(4).setText("9");
-    dialog.Button1().click();
+    edit(dialog, "Edit4").setText("9");
+    button(dialog, "Button1").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(host.mainWindow.isEnabled());
     EXPECT_EQ(host.level->object(trap, ObjectRecord::ItemId), 389u);
@@ -123,9 +126,9 @@ TEST(TrapDialog, AnObjectOfNoKindShowsNothingAndOkLeavesIt) {
     const dm::LevelBlock opened = *host.level;
     dm::TForm9& dialog = *host.form9;
     dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
-    EXPECT_EQ(dialog.ComboBox1().currentIndex(), -1);
+    EXPECT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), -1);
     EXPECT_TRUE(shownCaptions(dialog).empty());
-    dialog.Button1().click();
+    button(dialog, "Button1").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(*host.level, opened);
 }
@@ -137,14 +140,39 @@ TEST(TrapDialog, CancelAndTheCloseBoxStoreNothing) {
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
     for (bool closeBox : {false, true}) {
         dialog.openFor(*host.level, trigger);
-        EXPECT_EQ(dialog.Edit(1).text(), "34");
-        dialog.ComboBox1().setCurrentIndex(0);
-        dialog.Edit(1).setText("5");
-        closeBox ? (void)dialog.close() : dialog.Button2().click();
+        EXPECT_EQ(edit(dialog, "Edit1").text(), "34");
+        comboBox(dialog, "ComboBox1").setCurrentIndex(0);
+        edit(dialog, "Edit1").setText("5");
+        closeBox ? (void)dialog.close() : button(dialog, "Button2").click();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_TRUE(host.mainWindow.isEnabled());
         EXPECT_EQ(*host.level, opened);
     }
+}
+
+// Typed as a user types: Enter in an edit is OK, Escape is Cancel.
+TEST(TrapDialog, EnterStoresAndEscapeLeavesTheRecord) {
+    Host host;
+    dm::TForm9& dialog = *host.form9;
+    const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
+    const dm::LevelBlock opened = *host.level;
+
+    dialog.openFor(*host.level, trigger);
+    QLineEdit& target = edit(dialog, "Edit1");
+    target.selectAll();
+    QTest::keyClicks(&target, "20");
+    QTest::keyClick(&target, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(host.mainWindow.isEnabled());
+    EXPECT_EQ(*host.level, opened);
+
+    dialog.openFor(*host.level, trigger);
+    target.selectAll();
+    QTest::keyClicks(&target, "20");
+    QTest::keyClick(&target, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(host.mainWindow.isEnabled());
+    EXPECT_EQ(host.level->object(trigger, ObjectRecord::Quality), 20u);
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "dialogs/misc_dialog.h"
 #include "dialogs/trap_dialog.h"
 #include "level/current_level.h"
+#include "named_controls.h"
 #include "qt_test_application.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dm::test {
 
@@ -31,7 +34,15 @@ struct TrapMiscDialogHost {
     TForm12* form12;
 };
 
-// Whether any two visible controls of the dialog overlap; names them when they do.
-std::string overlappingControls(const QWidget& dialog);
+// The rows a kind-rows dialog shows, top to bottom, each written as its kind table has it: the
+// label's caption, the input and the check box or radio button with theirs, as in
+// "Lock ID (0-63):" → Edit1, CheckBox1 "Locked".
+std::vector<std::string> shownRows(const QWidget& dialog);
+
+// The lines of the lists the dialog shows, row by row.
+std::vector<std::vector<std::string>> shownLists(const QWidget& dialog);
+
+// The kinds a cell of a kind table names, as in "9, 10, 15, 19–22".
+std::vector<int> kindsIn(std::string_view cell);
 
 } // namespace dm::test

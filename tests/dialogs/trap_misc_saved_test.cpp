@@ -9,14 +9,12 @@
 #include "fixtures/level/test_directory.h"
 #include "levels/demo_levels.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
 
 using dm::ObjectRecord;
+using namespace dm::test;
 
 TEST(TrapMiscSaved, EditsReachTheArchive) {
     dm::test::TrapMiscDialogHost host;
@@ -29,15 +27,15 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
 
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
     host.form9->openFor(level, trigger);
-    host.form9->ComboBox1().setCurrentIndex(35);
-    host.form9->Edit(1).setText("70");
-    host.form9->Edit(2).setText("9");
-    host.form9->Button1().click();
+    comboBox(*host.form9, "ComboBox1").setCurrentIndex(35);
+    edit(*host.form9, "Edit1").setText("70");
+    edit(*host.form9, "Edit2").setText("9");
+    button(*host.form9, "Button1").click();
 
     const dm::ObjectIndex book = host.objectOn(11, 29, "book");
     host.form12->openFor(level, book);
-    host.form12->Edit(1).setText("88");
-    host.form12->Button1().click();
+    edit(*host.form12, "Edit1").setText("88");
+    button(*host.form12, "Button1").click();
     ASSERT_TRUE(host.prompts.messages().empty());
     ASSERT_TRUE(dm::writeLevelBlocks(path, 0, current->directory, current->buffers()).ok());
 

@@ -12,15 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
 
 using dm::ObjectRecord;
+using namespace dm::test;
 
 class TrapMiscWindow : public ::testing::Test {
   protected:
@@ -75,10 +73,10 @@ TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
     dm::TForm9& traps = window().Form9();
     ASSERT_TRUE(traps.isVisible());
     EXPECT_FALSE(window().isEnabled());
-    EXPECT_EQ(traps.Edit(1).text(), "12");
-    traps.ComboBox1().setCurrentIndex(16);
-    traps.Edit(1).setText("600");
-    traps.Button1().click();
+    EXPECT_EQ(edit(traps, "Edit1").text(), "12");
+    comboBox(traps, "ComboBox1").setCurrentIndex(16);
+    edit(traps, "Edit1").setText("600");
+    button(traps, "Button1").click();
     EXPECT_TRUE(window().isEnabled());
 
     const dm::ObjectIndex skull = select(25, 6, "skull");
@@ -86,10 +84,10 @@ TEST_F(TrapMiscWindow, BothDialogsEditTheSelectedObjectAndTheEditsAreSaved) {
     dm::TForm12& misc = window().Form12();
     ASSERT_TRUE(misc.isVisible());
     EXPECT_FALSE(window().isEnabled());
-    EXPECT_EQ(misc.ComboBox2().currentText(), "goblin");
-    misc.ComboBox1().setCurrentIndex(5); // "Book"
-    misc.Edit(1).setText("7");
-    misc.Button1().click();
+    EXPECT_EQ(comboBox(misc, "ComboBox2").currentText(), "goblin");
+    comboBox(misc, "ComboBox1").setCurrentIndex(5); // "Book"
+    edit(misc, "Edit1").setText("7");
+    button(misc, "Button1").click();
     EXPECT_TRUE(window().isEnabled());
 
     window().Save1Click();

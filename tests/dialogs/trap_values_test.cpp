@@ -1,4 +1,5 @@
-#include "dialogs/trap_values.h"
+#include "dialogs/kind_values.h"
+#include "dialogs/trap_kinds.h"
 #include "trap_misc_record.h"
 
 #include <gtest/gtest.h>
@@ -8,39 +9,42 @@
 
 namespace {
 
+using dm::KindEntry;
 using dm::ObjectRecord;
-using dm::TrapEntry;
-using dm::TrapInput;
 using dm::test::Record;
 namespace Rec = dm::RecordBits;
 
+const dm::DialogKind& trapKind(int kind) {
+    return dm::trapKinds().kinds[static_cast<std::size_t>(kind)];
+}
+
 // The entry a user leaves when confirming a kind as shown: each edit with its number, each list
 // on its line (none when the value has no line).
-TrapEntry unchangedEntry(int kind, const Record& record) {
-    const dm::TrapKind& rule = dm::trapKind(kind);
-    const dm::TrapShown shown = dm::readTrap(kind, record.bytes);
-    TrapEntry entry;
+KindEntry unchangedEntry(int kind, const Record& record) {
+    const dm::DialogKind& rule = trapKind(kind);
+    const dm::KindShown shown = dm::readKind(rule, record.bytes);
+    KindEntry entry;
     dm::NameLists names;
     for (std::size_t row = 0; row < rule.rows.size(); ++row) {
         entry.texts[row] = std::to_string(shown.values[row]);
-        const auto lines = dm::trapListLines(rule.rows[row].input, names);
-        if (shown.values[row] < static_cast<int>(lines.size()))
+        const dm::ListLines lines = rule.rows[row].lines;
+        if (lines && shown.values[row] < static_cast<int>(lines(names).size()))
             entry.lines[row] = shown.values[row];
     }
-    entry.checked = shown.checked;
+    entry.toggles = shown.toggles;
     return entry;
 }
 
 // Stores `entry` for `kind` into `record` opened with its own id; fails the test on a refusal.
-Record store(Record record, int kind, const TrapEntry& entry) {
-    const std::uint32_t openingId = dm::trapOpeningId(record.bytes);
-    EXPECT_EQ(dm::storeTrap(record.span(), kind, openingId, entry), std::nullopt);
+Record store(Record record, int kind, const KindEntry& entry) {
+    const std::uint32_t openingId = record[ObjectRecord::ItemId];
+    EXPECT_EQ(dm::storeKind(dm::trapKinds(), record.span(), kind, openingId, entry), std::nullopt);
     return record;
 }
 
 // Entry with the given texts in rows 1, 2, …; lists take their line from `lines`.
-TrapEntry typed(std::vector<std::string> texts, std::vector<int> lines = {}) {
-    TrapEntry entry;
+KindEntry typed(std::vector<std::string> texts, std::vector<int> lines = {}) {
+    KindEntry entry;
     for (std::size_t i = 0; i < texts.size(); ++i)
         entry.texts[i] = texts[i];
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -102,7 +106,7 @@ TEST(TrapValues, KindsStoreTheirValuesIntoTheirFields) {
     struct Case {
         const char* what;
         int kind;
-        TrapEntry entry;
+        KindEntry entry;
         std::vector<std::pair<dm::BitField, std::uint32_t>> stored;
         std::vector<std::int32_t> shownAgain; // rows 1, 2, … read back
     };
@@ -111,7 +115,7 @@ TEST(TrapValues, KindsStoreTheirValuesIntoTheirFields) {
          0,
          [] {
              auto e = typed({"70"});
-             e.checked = true;
+             e.toggles[0] = true;
              return e;
          }(),
          {{ObjectRecord::Quality, 6}, {ObjectRecord::Owner, 1}},
@@ -201,7 +205,7 @@ TEST(TrapValues, KindsStoreTheirValuesIntoTheirFields) {
         EXPECT_EQ(stored[ObjectRecord::Next], 1023u);
         EXPECT_EQ(stored[ObjectRecord::QuantityOrLink], 1023u);
         EXPECT_EQ(stored.flagsByte(), 0x6B);
-        const dm::TrapShown again = dm::readTrap(c.kind, stored.bytes);
+        const dm::KindShown again = dm::readKind(trapKind(c.kind), stored.bytes);
         for (std::size_t row = 0; row < c.shownAgain.size(); ++row)
             EXPECT_EQ(again.values[row], c.shownAgain[row]) << "row " << row + 1;
     }
@@ -214,14 +218,15 @@ TEST(TrapValues, Kind23KeepsHeadingBitsOneAndTwo) {
 
 TEST(TrapValues, PoisonShowsCheckedForAnyOwner) {
     const Record record = Record{}.with(ObjectRecord::ItemId, 384).with(ObjectRecord::Owner, 5);
-    EXPECT_TRUE(dm::readTrap(0, record.bytes).checked);
-    EXPECT_FALSE(dm::readTrap(0, Record{}.with(ObjectRecord::ItemId, 384).bytes).checked);
+    EXPECT_TRUE(dm::readKind(trapKind(0), record.bytes).toggles[0]);
+    EXPECT_FALSE(
+        dm::readKind(trapKind(0), Record{}.with(ObjectRecord::ItemId, 384).bytes).toggles[0]);
 }
 
 TEST(TrapValues, KindsWithoutFieldsShowNoRowAndStoreOnlyIdAndFlags) {
     for (int kind : {9, 10, 15, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31}) {
         SCOPED_TRACE(kind);
-        for (const dm::TrapRow& row : dm::trapKind(kind).rows)
+        for (const dm::KindRow& row : trapKind(kind).rows)
             EXPECT_EQ(row.caption, nullptr);
         Record record = Record::allOnes(384 + kind);
         const Record stored = store(record, kind, typed({"not read"}));
@@ -237,8 +242,9 @@ TEST(TrapValues, AListWithoutASelectedLineStoresTheValueItShowed) {
 
 TEST(TrapValues, AnIdOutsideTheKindsChoosesNoKindAndOkWithoutOneStoresNothing) {
     Record record = Record::allOnes(100);
-    EXPECT_EQ(dm::trapOpeningId(record.bytes), 383u);
-    EXPECT_EQ(dm::storeTrap(record.span(), std::nullopt, 383, typed({"1"})), std::nullopt);
+    EXPECT_EQ(dm::kindOfId(dm::trapKinds(), 100), std::nullopt);
+    EXPECT_EQ(dm::storeKind(dm::trapKinds(), record.span(), std::nullopt, 100, typed({"1"})),
+              std::nullopt);
     EXPECT_EQ(record, Record::allOnes(100));
     // Choosing a kind for it is a change of kind.
     EXPECT_EQ(store(record, 4, typed({"1"})).flagsByte(), 0x65);
@@ -247,7 +253,7 @@ TEST(TrapValues, AnIdOutsideTheKindsChoosesNoKindAndOkWithoutOneStoresNothing) {
 TEST(TrapValues, ATextThatIsNotANumberStoresNothingAtAll) {
     struct Refusal {
         int kind;
-        TrapEntry entry;
+        KindEntry entry;
         std::string refused;
     };
     const std::vector<Refusal> refusals = {
@@ -261,7 +267,8 @@ TEST(TrapValues, ATextThatIsNotANumberStoresNothingAtAll) {
         SCOPED_TRACE(refusal.refused);
         Record record = Record::allOnes(400);
         const Record opened = record;
-        EXPECT_EQ(dm::storeTrap(record.span(), refusal.kind, 400, refusal.entry), refusal.refused);
+        EXPECT_EQ(dm::storeKind(dm::trapKinds(), record.span(), refusal.kind, 400, refusal.entry),
+                  refusal.refused);
         EXPECT_EQ(record, opened);
     }
 }
@@ -270,16 +277,16 @@ TEST(TrapValues, KindListAndListLines) {
     dm::NameLists names;
     for (std::size_t i = 0; i < names.ObjectNames.size(); ++i)
         names.ObjectNames[i] = "name " + std::to_string(i);
-    const auto kinds = dm::trapKindLines(names);
+    const auto kinds = dm::kindLines(dm::trapKinds(), names);
     ASSERT_EQ(kinds.size(), 64u);
     EXPECT_EQ(kinds.front(), "name 384");
     EXPECT_EQ(kinds.back(), "name 447");
-    EXPECT_EQ(dm::trapListLines(TrapInput::ObjectNames, names).size(), 512u);
-    EXPECT_EQ(dm::trapListLines(TrapInput::Directions, names).at(7), "North West");
-    EXPECT_EQ(dm::trapListLines(TrapInput::TileTypes, names).at(9), "Sloping up to the west");
-    EXPECT_EQ(dm::trapListLines(TrapInput::Operations, names).at(6), "Shl");
-    EXPECT_EQ(dm::trapListLines(TrapInput::Sides, names).at(1), "East");
-    EXPECT_EQ(dm::trapKind(2).rows[2].caption, std::string("Heigth:"));
+    EXPECT_EQ(trapKind(2).rows[1].lines(names).size(), 512u);        // object names
+    EXPECT_EQ(trapKind(2).rows[0].lines(names).at(7), "North West"); // directions
+    EXPECT_EQ(trapKind(5).rows[0].lines(names).at(9), "Sloping up to the west");
+    EXPECT_EQ(trapKind(13).rows[0].lines(names).at(6), "Shl");
+    EXPECT_EQ(trapKind(24).rows[0].lines(names).at(1), "East"); // sides
+    EXPECT_EQ(trapKind(2).rows[2].caption, std::string("Heigth:"));
 }
 
 } // namespace

@@ -199,8 +199,8 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneNamedStepBackAndForth) {
         {"Object Flags", [&] { showObjects(10, 10, 0); },
          [&] {
              editCommand("Object Flags").trigger();
-             window().Form3().CheckBox(1).click();
-             window().Form3().Button1().click();
+             window().Form3().findChild<QCheckBox*>("CheckBox1")->click(); // "Unk 1:"
+             window().Form3().findChild<QPushButton*>("Button1")->click(); // OK
          }},
         {"Object Owner", [&] { showObjects(10, 10, 0); },
          [&] {

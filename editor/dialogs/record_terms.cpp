@@ -1,6 +1,4 @@
-#include "trap_misc_rules.h"
-
-#include "common/whole_number_text.h"
+#include "record_terms.h"
 
 namespace dm {
 namespace {
@@ -42,19 +40,6 @@ void storeCheck(const CheckRule& rule, std::span<std::uint8_t> record, bool chec
 
 void setFlagsByte(std::span<std::uint8_t> record, std::uint8_t flags) {
     writeField(record, 0, RecordBits::Flags, flags >> 1);
-}
-
-std::optional<std::string> parseTexts(std::span<const std::optional<std::string>> texts,
-                                      std::span<std::int32_t> values) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!texts[i])
-            continue;
-        const std::optional<std::int32_t> value = parseWholeNumber(*texts[i]);
-        if (!value)
-            return texts[i];
-        values[i] = *value;
-    }
-    return std::nullopt;
 }
 
 } // namespace dm

@@ -1,15 +1,13 @@
 #pragma once
-// How the trap and misc-object dialogs turn record bits into the numbers, list lines and check
-// boxes they show, and back. A rule is data: a few terms, each naming a field of the record. All
-// work is on the record's first 8 bytes, the part every object record shares.
+// How the kind-rows dialogs (Triggers/Traps, Misc. Objects) turn record bits into the numbers, list
+// lines and check boxes they show, and back. A rule is data: a few terms, each naming a field of
+// the record. All work is on the record's first 8 bytes, the part every object record shares.
 
 #include "level/level_fields.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 
 namespace dm {
 
@@ -62,10 +60,5 @@ void storeCheck(const CheckRule& rule, std::span<std::uint8_t> record, bool chec
 
 // Byte 1 of a record set to a kind's default flags; bit 0 there, bit 8 of the item id, stays.
 void setFlagsByte(std::span<std::uint8_t> record, std::uint8_t flags);
-
-// Every text that is set goes into `values` at its position. Returns the first text that is not a
-// whole number; then nothing should be stored.
-std::optional<std::string> parseTexts(std::span<const std::optional<std::string>> texts,
-                                      std::span<std::int32_t> values);
 
 } // namespace dm
