@@ -20,7 +20,7 @@ struct Figure {
 };
 
 // Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.
-inline constexpr std::array<Figure, 7> kFigures{{
+inline constexpr std::array<Figure, 8> kFigures{{
     {1, "decodeAll of a compressed level vs memcpy of its bytes", "Figure1/decodeAll",
      "Figure1/memcpy", 1.0 / 0.06, "throughput >= 6 % of memcpy"},
     {2, "renderMap of the visible map vs a plain fill", "Figure2/renderMap", "Figure2/fill", 4.0,
@@ -36,6 +36,8 @@ inline constexpr std::array<Figure, 7> kFigures{{
      "Figure6/renderMap48", "Figure6/fill", 4.0, "<= 4x"},
     {7, "a drag stroke: 64 single-tile redraws vs one whole redraw of the same area",
      "Figure7/strokeTiles", "Figure6/renderMap48", 2.0, "<= 2x"},
+    {8, "rebuilding the relief mesh of a whole level vs renderMap of the whole level at 12",
+     "Figure8/rebuildRelief", "Figure8/renderWholeMap", 2.0, "<= 2x"},
 }};
 
 } // namespace dm::bench

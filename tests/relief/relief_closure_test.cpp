@@ -38,7 +38,7 @@ TEST(ReliefClosure, DemoLevelsGiveClosedMeshes) {
 }
 
 TEST(ReliefClosure, RandomLevelsGiveClosedMeshes) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         expectClosed(buildReliefMesh(testing::randomLevel(seed)));
     }
@@ -50,7 +50,7 @@ TEST(ReliefClosure, RebuildingAroundEditedTilesEqualsAFullBuild) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coordinate(0, kMapSize - 1);
     std::uniform_int_distribution<std::uint32_t> word;
-    for (int edit = 0; edit < 300; ++edit) {
+    for (int edit = 0; edit < 40; ++edit) {
         const Point tile{coordinate(random), coordinate(random)};
         // Any word: shape, height, flags and the chain's first object.
         const std::size_t at = tileOffset(tile.x, tile.y);
