@@ -1,18 +1,16 @@
 #include "mesh_closure.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 namespace dm {
 
 MeshClosure meshClosure(const ReliefMesh& mesh) {
     MeshClosure closure;
-    struct Use {
-        int forward = 0;
-        int backward = 0;
-    };
-    std::map<std::pair<GridPoint, GridPoint>, Use> edges;
+    // Each face's edges with their lower end first, and whether the face runs along it forward.
+    std::vector<std::tuple<GridPoint, GridPoint, bool>> edges;
     const float scale = mesh.options.stepsPerTileEdge;
     for (const auto& chunk : mesh.faces)
         for (const ReliefFace& face : chunk) {
@@ -33,18 +31,22 @@ MeshClosure meshClosure(const ReliefMesh& mesh) {
             for (int i = 0; i < 3; ++i) {
                 const GridPoint& a = grid[i];
                 const GridPoint& b = grid[(i + 1) % 3];
-                if (a < b)
-                    ++edges[{a, b}].forward;
-                else
-                    ++edges[{b, a}].backward;
+                edges.emplace_back(std::min(a, b), std::max(a, b), a < b);
             }
         }
-    closure.edges = edges.size();
-    for (const auto& [ends, use] : edges) {
-        if (use.forward != use.backward)
+    std::sort(edges.begin(), edges.end());
+    for (auto first = edges.begin(); first != edges.end();) {
+        const auto sameEdge = [&first](const auto& edge) {
+            return std::get<0>(edge) == std::get<0>(*first) && std::get<1>(edge) == std::get<1>(*first);
+        };
+        const auto last = std::find_if_not(first, edges.end(), sameEdge);
+        const auto forward = std::count_if(first, last, [](const auto& e) { return std::get<2>(e); });
+        ++closure.edges;
+        if (2 * forward != last - first)
             ++closure.openEdges;
-        if (use.forward + use.backward >= 4)
+        if (last - first >= 4)
             ++closure.edgesOfFourOrMore;
+        first = last;
     }
     return closure;
 }

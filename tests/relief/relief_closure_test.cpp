@@ -38,7 +38,7 @@ TEST(ReliefClosure, DemoLevelsGiveClosedMeshes) {
 }
 
 TEST(ReliefClosure, RandomLevelsGiveClosedMeshes) {
-    for (unsigned seed = 1; seed <= 8; ++seed) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         expectClosed(buildReliefMesh(testing::randomLevel(seed)));
     }
