@@ -28,9 +28,11 @@ MarkerKind markerKind(const LevelBlock& level, ObjectIndex object) {
 
 void addTileMarkers(const LevelBlock& level, Point tile, const ReliefOptions& options,
                     std::vector<ObjectMarker>& markers) {
+    const auto first = static_cast<ObjectIndex>(level.tile(tile.x, tile.y, TileWord::FirstObject));
+    if (first == 0)
+        return;
     std::bitset<kObjectCount> met;
-    for (auto object = static_cast<ObjectIndex>(level.tile(tile.x, tile.y, TileWord::FirstObject));
-         object > 0 && !met[object];
+    for (ObjectIndex object = first; object > 0 && !met[object];
          object = static_cast<ObjectIndex>(level.object(object, ObjectRecord::Next))) {
         met[object] = true;
         markers.push_back({object, markerPosition(level, object, tile, options.stepsPerTileEdge),

@@ -49,10 +49,23 @@ Point neighbourAcross(int x, int y, Side side) {
 
 constexpr SideSurface kBaseSurface{{kBase2, kBase2}, {}};
 
+// What every chunk is built from: each tile's shape and each corner's levels, read once.
+struct ShapeTables {
+    std::vector<TileShape> shapes;
+    std::vector<CornerLevels> corners;
+};
+
+ShapeTables shapeTables(const LevelBlock& level, Rgb wallColour) {
+    ShapeTables tables{tileShapes(level, wallColour), {}};
+    tables.corners = cornerLevelTable(tables.shapes);
+    return tables;
+}
+
 class ChunkBuilder {
   public:
-    ChunkBuilder(const std::vector<TileShape>& shapes, int x, int y, FaceSink& sink)
-        : shapes_(shapes), x_(x), y_(y), shape_(shapeAt(x, y)), sink_(sink) {}
+    ChunkBuilder(const ShapeTables& tables, int x, int y, Rgb baseColour, FaceSink& sink)
+        : tables_(tables), x_(x), y_(y), shape_(shapeAt(x, y)), baseColour_(baseColour),
+          sink_(sink) {}
 
     void build() {
         addTop();
@@ -65,13 +78,13 @@ class ChunkBuilder {
     }
 
   private:
-    const TileShape& shapeAt(int x, int y) const { return shapes_[y * kMapSize + x]; }
+    const TileShape& shapeAt(int x, int y) const { return tables_.shapes[y * kMapSize + x]; }
 
     GridPoint corner(Corner c, int height2) const { return cornerPoint(x_, y_, c, height2); }
 
-    CornerLevels levelsAt(Corner c) const {
+    const CornerLevels& levelsAt(Corner c) const {
         const GridPoint at = corner(c, 0);
-        return cornerLevels(shapes_, at.x2 / 2, at.y2 / 2);
+        return tables_.corners[at.y2 / 2 * kCornersPerRow + at.x2 / 2];
     }
 
     // What lies across a side: the neighbour's side, or the base beyond the map's edge.
@@ -89,33 +102,39 @@ class ChunkBuilder {
         const bool block = shape_.form == TileForm::Block;
         const Rgb colour = block ? shape_.blockColour : shape_.floorColour;
         const FaceKind kind = block ? FaceKind::SolidTop : FaceKind::Floor;
-        // The outline counter-clockwise, with the middle of each side a neighbour crosses.
-        std::array<GridPoint, 8> outline;
-        int count = 0;
-        bool split = false;
-        for (Corner c : {SouthWest, SouthEast, NorthEast, NorthWest}) {
-            const Side side = static_cast<Side>(c); // the side leaving corner c counter-clockwise
-            const GridPoint start = corner(c, shape_.corner2[c]);
-            outline[count++] = start;
-            if (surfacesCross(sideSurface(shape_, side), surfaceAcross(side))) {
-                const GridPoint end = corner(static_cast<Corner>((c + 1) % 4),
-                                             shape_.corner2[(c + 1) % 4]);
-                outline[count++] = {(start.x2 + end.x2) / 2, (start.y2 + end.y2) / 2,
-                                    (start.z2 + end.z2) / 2};
-                split = true;
-            }
-        }
-        if (!split) {
-            sink_.triangle(outline[0], outline[1], outline[2], colour, kind, shape_.marks);
-            sink_.triangle(outline[0], outline[2], outline[3], colour, kind, shape_.marks);
+        const auto at = [this](Corner c) { return corner(c, shape_.corner2[c]); };
+        // Only a slope's side rises, so only a slope's top can cross a neighbour's.
+        if (shape_.form != TileForm::Slope || !crossesAnyNeighbour()) {
+            sink_.triangle(at(SouthWest), at(SouthEast), at(NorthEast), colour, kind, shape_.marks);
+            sink_.triangle(at(SouthWest), at(NorthEast), at(NorthWest), colour, kind, shape_.marks);
             return;
         }
-        // A top is a plane, so its centre lies at the mean of opposite corners.
+        // The outline counter-clockwise, with the middle of each side a neighbour crosses, in a
+        // fan around the centre: a top is a plane, so its centre lies at the mean of two corners.
+        std::array<GridPoint, 8> outline;
+        int count = 0;
+        for (Corner c : {SouthWest, SouthEast, NorthEast, NorthWest}) {
+            const GridPoint start = at(c);
+            outline[count++] = start;
+            if (crosses(static_cast<Side>(c))) { // the side leaving corner c counter-clockwise
+                const GridPoint end = at(static_cast<Corner>((c + 1) % 4));
+                outline[count++] = {(start.x2 + end.x2) / 2, (start.y2 + end.y2) / 2,
+                                    (start.z2 + end.z2) / 2};
+            }
+        }
         const GridPoint centre{x_ * 2 + 1, y_ * 2 + 1,
                                (shape_.corner2[SouthWest] + shape_.corner2[NorthEast]) / 2};
         for (int i = 0; i < count; ++i)
             sink_.triangle(centre, outline[i], outline[(i + 1) % count], colour, kind,
                            shape_.marks);
+    }
+
+    bool crosses(Side side) const {
+        return surfacesCross(sideSurface(shape_, side), surfaceAcross(side));
+    }
+    bool crossesAnyNeighbour() const {
+        return crosses(Side::South) || crosses(Side::East) || crosses(Side::North) ||
+               crosses(Side::West);
     }
 
     // The open half at the floor, the closed half at the top, the wall between them facing the
@@ -143,12 +162,14 @@ class ChunkBuilder {
         const GridPoint to = corner(ends[1], 0);
         const SideSurface mine = sideSurface(shape_, side);
         const SideSurface across = surfaceAcross(side);
-        const bool mineOnLeft = side == Side::South || side == Side::East;
-        addWall(sink_, from, to, mineOnLeft ? mine : across, mineOnLeft ? across : mine,
-                levelsAt(ends[0]), levelsAt(ends[1]));
         const Point n = neighbourAcross(x_, y_, side);
         if (!isTileOnMap(n.x, n.y))
             addBase(from, to);
+        else if (mine.height2 == across.height2)
+            return; // one top goes on into the other
+        const bool mineOnLeft = side == Side::South || side == Side::East;
+        addWall(sink_, from, to, mineOnLeft ? mine : across, mineOnLeft ? across : mine,
+                levelsAt(ends[0]), levelsAt(ends[1]));
     }
 
     // The base's triangle under an edge of the map, facing down.
@@ -157,27 +178,26 @@ class ChunkBuilder {
         to.z2 = kBase2;
         const long turn = static_cast<long>(from.x2 - kBaseCentre.x2) * (to.y2 - kBaseCentre.y2) -
                           static_cast<long>(from.y2 - kBaseCentre.y2) * (to.x2 - kBaseCentre.x2);
-        const Rgb colour = darker(shape_.blockColour);
         if (turn > 0)
-            sink_.triangle(kBaseCentre, to, from, colour, FaceKind::Base);
+            sink_.triangle(kBaseCentre, to, from, baseColour_, FaceKind::Base);
         else
-            sink_.triangle(kBaseCentre, from, to, colour, FaceKind::Base);
+            sink_.triangle(kBaseCentre, from, to, baseColour_, FaceKind::Base);
     }
 
-    const std::vector<TileShape>& shapes_;
+    const ShapeTables& tables_;
     int x_;
     int y_;
     const TileShape& shape_;
+    Rgb baseColour_;
     FaceSink& sink_;
 };
 
-void buildTile(ReliefMesh& mesh, const LevelBlock& level, const std::vector<TileShape>& shapes,
-               Point tile) {
+void buildTile(ReliefMesh& mesh, const LevelBlock& level, const ShapeTables& tables, Point tile) {
     const int index = tile.y * kMapSize + tile.x;
     auto& faces = mesh.faces[index];
     faces.clear();
     FaceSink sink(faces, mesh.options.stepsPerTileEdge);
-    ChunkBuilder(shapes, tile.x, tile.y, sink).build();
+    ChunkBuilder(tables, tile.x, tile.y, darker(mesh.options.wallColour), sink).build();
     auto& markers = mesh.markers[index];
     markers.clear();
     addTileMarkers(level, tile, mesh.options, markers);
@@ -206,10 +226,10 @@ void rebuildReliefMesh(ReliefMesh& mesh, const LevelBlock& level) {
     mesh.options.stepsPerTileEdge = validScale(mesh.options.stepsPerTileEdge);
     mesh.faces.resize(kTileCount);
     mesh.markers.resize(kTileCount);
-    const std::vector<TileShape> shapes = tileShapes(level, mesh.options.wallColour);
+    const ShapeTables tables = shapeTables(level, mesh.options.wallColour);
     for (int y = 0; y < kMapSize; ++y)
         for (int x = 0; x < kMapSize; ++x)
-            buildTile(mesh, level, shapes, {x, y});
+            buildTile(mesh, level, tables, {x, y});
 }
 
 void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level, const std::vector<Point>& tiles) {
@@ -217,7 +237,8 @@ void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level, const std::ve
         rebuildReliefMesh(mesh, level);
         return;
     }
-    const std::vector<TileShape> shapes = tileShapes(level, mesh.options.wallColour);
+    // Reading every tile's shape and corner costs little beside building the faces.
+    const ShapeTables tables = shapeTables(level, mesh.options.wallColour);
     std::vector<bool> done(kTileCount);
     for (const Point& edited : tiles) {
         if (!isTileOnMap(edited.x, edited.y))
@@ -229,7 +250,7 @@ void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level, const std::ve
             for (int x = edited.x - 1; x <= edited.x + 1; ++x)
                 if (isTileOnMap(x, y) && !done[y * kMapSize + x]) {
                     done[y * kMapSize + x] = true;
-                    buildTile(mesh, level, shapes, {x, y});
+                    buildTile(mesh, level, tables, {x, y});
                 }
     }
 }

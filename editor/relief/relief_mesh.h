@@ -10,6 +10,7 @@
 
 #include "level/level_block.h"
 #include "ui/rgb_surface.h"
+#include "view/map_view.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ struct ReliefOptions {
     // Height steps that make one tile edge: the vertical scale. Kept within 0.25 … 64.
     float stepsPerTileEdge = 4.0F;
     // The colour of solid tiles, as on the map.
-    Rgb wallColour{128, 128, 128};
+    Rgb wallColour = kGreyWallColour;
     // The object the tree has selected; 0 for none.
     ObjectIndex selectedObject = 0;
 };

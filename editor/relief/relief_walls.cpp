@@ -53,21 +53,13 @@ void addSpan(FaceSink& sink, GridPoint from, GridPoint to, const SideSurface& le
                            left.height2[1] <= right.height2[1];
     const SideSurface& low = leftLower ? left : right;
     const SideSurface& high = leftLower ? right : left;
-    if (low.height2 == high.height2)
+    if (low.height2[0] == high.height2[0] && low.height2[1] == high.height2[1])
         return;
     zip(sink, chainAt(from, low.height2[0], high.height2[0], atFrom),
         chainAt(to, low.height2[1], high.height2[1], atTo), leftLower, darker(high.colour));
 }
 
 } // namespace
-
-void FaceSink::triangle(const GridPoint& a, const GridPoint& b, const GridPoint& c, Rgb colour,
-                        FaceKind kind, std::uint8_t marks) {
-    chunk_.push_back({{toMeshSpace(a, scale_), toMeshSpace(b, scale_), toMeshSpace(c, scale_)},
-                      colour,
-                      kind,
-                      marks});
-}
 
 CornerLevels cornerLevels(const std::vector<TileShape>& shapes, int cornerX, int cornerY) {
     CornerLevels levels;
@@ -94,6 +86,14 @@ CornerLevels cornerLevels(const std::vector<TileShape>& shapes, int cornerX, int
     }
     std::sort(levels.height2.begin(), levels.height2.begin() + levels.count);
     return levels;
+}
+
+std::vector<CornerLevels> cornerLevelTable(const std::vector<TileShape>& shapes) {
+    std::vector<CornerLevels> table(kCornersPerRow * kCornersPerRow);
+    for (int y = 0; y < kCornersPerRow; ++y)
+        for (int x = 0; x < kCornersPerRow; ++x)
+            table[y * kCornersPerRow + x] = cornerLevels(shapes, x, y);
+    return table;
 }
 
 void addWall(FaceSink& sink, GridPoint from, GridPoint to, const SideSurface& left,

@@ -14,13 +14,21 @@ namespace dm {
 class FaceSink {
   public:
     FaceSink(std::vector<ReliefFace>& chunk, float stepsPerTileEdge)
-        : chunk_(chunk), scale_(stepsPerTileEdge) {}
+        : chunk_(chunk), zPerHalfStep_(0.5F / stepsPerTileEdge) {}
     void triangle(const GridPoint& a, const GridPoint& b, const GridPoint& c, Rgb colour,
-                  FaceKind kind, std::uint8_t marks = 0);
+                  FaceKind kind, std::uint8_t marks = 0) {
+        chunk_.push_back({{vertex(a), vertex(b), vertex(c)}, colour, kind, marks});
+    }
 
   private:
+    // toMeshSpace, with the division done once.
+    Vec3 vertex(const GridPoint& p) const {
+        return {static_cast<float>(p.x2) * 0.5F, static_cast<float>(p.y2) * 0.5F,
+                static_cast<float>(p.z2) * zPerHalfStep_};
+    }
+
     std::vector<ReliefFace>& chunk_;
-    float scale_;
+    float zPerHalfStep_;
 };
 
 // The heights of every top at one corner of the grid, rising, each once. A corner on the map's
@@ -30,6 +38,10 @@ struct CornerLevels {
     int count = 0;
 };
 CornerLevels cornerLevels(const std::vector<TileShape>& shapes, int cornerX, int cornerY);
+
+// The levels of all 65 × 65 corners, index cornerY · 65 + cornerX.
+inline constexpr int kCornersPerRow = kMapSize + 1;
+std::vector<CornerLevels> cornerLevelTable(const std::vector<TileShape>& shapes);
 
 // A wall from grid point `from` to `to` (heights ignored) between the surface on its left and
 // the one on its right (heights at `from` and `to`). It faces the lower side and takes the colour

@@ -23,31 +23,10 @@ std::uint8_t marksOf(const LevelBlock& level, int x, int y) {
                                      (field(TileWord::DoorBit) ? kMarkDoor : 0));
 }
 
-bool onSide(Corner corner, Side side) {
-    const auto ends = cornersOf(side);
-    return ends[0] == corner || ends[1] == corner;
-}
 
 } // namespace
 
-std::array<Corner, 2> cornersOf(Side side) {
-    switch (side) {
-    case Side::South:
-        return {SouthWest, SouthEast};
-    case Side::East:
-        return {SouthEast, NorthEast};
-    case Side::North:
-        return {NorthWest, NorthEast};
-    default:
-        return {SouthWest, NorthWest};
-    }
-}
 
-GridPoint cornerPoint(int x, int y, Corner corner, int height2) {
-    const int east = corner == SouthEast || corner == NorthEast ? 1 : 0;
-    const int north = corner == NorthEast || corner == NorthWest ? 1 : 0;
-    return {(x + east) * 2, (y + north) * 2, height2};
-}
 
 TileShape tileShape(const LevelBlock& level, int x, int y, Rgb wallColour) {
     const std::uint32_t type = readField(level.bytes(), tileOffset(x, y), TileWord::TileType);
@@ -89,16 +68,6 @@ std::vector<TileShape> tileShapes(const LevelBlock& level, Rgb wallColour) {
     return shapes;
 }
 
-SideSurface sideSurface(const TileShape& shape, Side side) {
-    if (shape.form == TileForm::Block)
-        return {{kSolidTop2, kSolidTop2}, shape.blockColour};
-    if (shape.form == TileForm::Diagonal)
-        return onSide(shape.openCorner, side)
-                   ? SideSurface{{shape.floor2, shape.floor2}, shape.floorColour}
-                   : SideSurface{{kSolidTop2, kSolidTop2}, shape.blockColour};
-    const auto ends = cornersOf(side);
-    return {{shape.corner2[ends[0]], shape.corner2[ends[1]]}, shape.floorColour};
-}
 
 int levelsAtCorner(const TileShape& shape, Corner corner, std::array<int, 2>& levels) {
     if (shape.form != TileForm::Diagonal) {
@@ -116,13 +85,6 @@ int levelsAtCorner(const TileShape& shape, Corner corner, std::array<int, 2>& le
     return 2;
 }
 
-bool surfacesCross(const SideSurface& a, const SideSurface& b) {
-    return (a.height2[0] - b.height2[0]) * (a.height2[1] - b.height2[1]) < 0;
-}
 
-Rgb darker(Rgb colour) {
-    const auto shade = [](std::uint8_t c) { return static_cast<std::uint8_t>(c * 3 / 4); };
-    return {shade(colour.red), shade(colour.green), shade(colour.blue)};
-}
 
 } // namespace dm

@@ -22,9 +22,25 @@ enum class Side { South, East, North, West };
 
 // The side's two corners: west end first on the south and north sides, south end first on the
 // east and west sides.
-std::array<Corner, 2> cornersOf(Side side);
+inline std::array<Corner, 2> cornersOf(Side side) {
+    switch (side) {
+    case Side::South:
+        return {SouthWest, SouthEast};
+    case Side::East:
+        return {SouthEast, NorthEast};
+    case Side::North:
+        return {NorthWest, NorthEast};
+    default:
+        return {SouthWest, NorthWest};
+    }
+}
+
 // The grid position (in half tiles) of the tile's corner.
-GridPoint cornerPoint(int x, int y, Corner corner, int height2);
+inline GridPoint cornerPoint(int x, int y, Corner corner, int height2) {
+    const int east = corner == SouthEast || corner == NorthEast ? 1 : 0;
+    const int north = corner == NorthEast || corner == NorthWest ? 1 : 0;
+    return {(x + east) * 2, (y + north) * 2, height2};
+}
 
 enum class TileForm { Block, Flat, Slope, Diagonal };
 
@@ -51,7 +67,23 @@ struct SideSurface {
     std::array<int, 2> height2;
     Rgb colour;
 };
-SideSurface sideSurface(const TileShape& shape, Side side);
+
+inline bool onSide(Corner corner, Side side) {
+    const auto ends = cornersOf(side);
+    return ends[0] == corner || ends[1] == corner;
+}
+
+// Inline, as the few helpers above: every chunk asks them many times.
+inline SideSurface sideSurface(const TileShape& shape, Side side) {
+    if (shape.form == TileForm::Block)
+        return {{kSolidTop2, kSolidTop2}, shape.blockColour};
+    if (shape.form == TileForm::Diagonal)
+        return onSide(shape.openCorner, side)
+                   ? SideSurface{{shape.floor2, shape.floor2}, shape.floorColour}
+                   : SideSurface{{kSolidTop2, kSolidTop2}, shape.blockColour};
+    const auto ends = cornersOf(side);
+    return {{shape.corner2[ends[0]], shape.corner2[ends[1]]}, shape.floorColour};
+}
 
 // Every height a top of the tile has at one of its corners: one, or two for the ends of a
 // diagonal's wall. Returns how many it wrote.
@@ -59,8 +91,13 @@ int levelsAtCorner(const TileShape& shape, Corner corner, std::array<int, 2>& le
 
 // Whether the tops of two neighbours cross inside their common side (opposite slopes of one
 // height): both sides then take a vertex at its middle.
-bool surfacesCross(const SideSurface& a, const SideSurface& b);
+inline bool surfacesCross(const SideSurface& a, const SideSurface& b) {
+    return (a.height2[0] - b.height2[0]) * (a.height2[1] - b.height2[1]) < 0;
+}
 
-Rgb darker(Rgb colour);
+inline Rgb darker(Rgb colour) {
+    const auto shade = [](std::uint8_t c) { return static_cast<std::uint8_t>(c * 3 / 4); };
+    return {shade(colour.red), shade(colour.green), shade(colour.blue)};
+}
 
 } // namespace dm

@@ -1,5 +1,5 @@
-// The relief mesh on arbitrary level bytes (the input, cut or padded with zeros to a level
-// block). Checked besides the sanitizers: no vertex that is not a finite number, a closed mesh,
+// The relief mesh on arbitrary level bytes: the input repeated over a whole level block, so that
+// a short input already shapes every tile. Checked besides the sanitizers: no vertex that is not a finite number, a closed mesh,
 // and a rebuild around one edited tile equal to a full build.
 
 #include "relief/mesh_closure.h"
@@ -11,8 +11,11 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
     dm::LevelBlock level;
-    std::copy_n(data, std::min(size, level.bytes().size()), level.bytes().begin());
+    for (std::size_t i = 0; i < level.bytes().size(); ++i)
+        level.bytes()[i] = data[i % size];
     dm::ReliefMesh mesh = dm::buildReliefMesh(level);
     const dm::MeshClosure closure = dm::meshClosure(mesh);
     if (closure.nonFiniteVertices > 0 || closure.openEdges > 0 || closure.degenerateFaces > 0)
