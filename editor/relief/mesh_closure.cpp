@@ -37,10 +37,12 @@ MeshClosure meshClosure(const ReliefMesh& mesh) {
     std::sort(edges.begin(), edges.end());
     for (auto first = edges.begin(); first != edges.end();) {
         const auto sameEdge = [&first](const auto& edge) {
-            return std::get<0>(edge) == std::get<0>(*first) && std::get<1>(edge) == std::get<1>(*first);
+            return std::get<0>(edge) == std::get<0>(*first) &&
+                   std::get<1>(edge) == std::get<1>(*first);
         };
         const auto last = std::find_if_not(first, edges.end(), sameEdge);
-        const auto forward = std::count_if(first, last, [](const auto& e) { return std::get<2>(e); });
+        const auto forward =
+            std::count_if(first, last, [](const auto& e) { return std::get<2>(e); });
         ++closure.edges;
         if (2 * forward != last - first)
             ++closure.openEdges;

@@ -12,7 +12,7 @@ namespace dm {
 
 struct MeshClosure {
     std::size_t edges = 0;
-    std::size_t openEdges = 0;       // met by more faces one way than the other
+    std::size_t openEdges = 0; // met by more faces one way than the other
     std::size_t edgesOfFourOrMore = 0;
     std::size_t nonFiniteVertices = 0;
     std::size_t degenerateFaces = 0; // two corners on the same grid point

@@ -23,7 +23,7 @@ MarkerKind markerKind(const LevelBlock& level, ObjectIndex object) {
     if (isMobile(object))
         return MarkerKind::Creature;
     return trapKindOfId(level.object(object, ObjectRecord::ItemId)) ? MarkerKind::Trap
-                                                                     : MarkerKind::Item;
+                                                                    : MarkerKind::Item;
 }
 
 void addTileMarkers(const LevelBlock& level, Point tile, const ReliefOptions& options,

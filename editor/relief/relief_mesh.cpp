@@ -148,9 +148,8 @@ class ChunkBuilder {
         sink_.triangle(corner(at(1), kSolidTop2), corner(at(2), kSolidTop2),
                        corner(at(3), kSolidTop2), shape_.blockColour, FaceKind::SolidTop,
                        shape_.marks);
-        addWall(sink_, corner(at(1), 0), corner(at(3), 0),
-                {{floor, floor}, shape_.floorColour}, {{kSolidTop2, kSolidTop2}, shape_.blockColour},
-                levelsAt(at(1)), levelsAt(at(3)));
+        addWall(sink_, corner(at(1), 0), corner(at(3), 0), {{floor, floor}, shape_.floorColour},
+                {{kSolidTop2, kSolidTop2}, shape_.blockColour}, levelsAt(at(1)), levelsAt(at(3)));
     }
 
     // The wall along a side, or the skirt where the side is the map's edge. Along the south and
@@ -205,13 +204,9 @@ void buildTile(ReliefMesh& mesh, const LevelBlock& level, const ShapeTables& tab
 
 } // namespace
 
-Vec3 toMeshSpace(const GridPoint& point, float stepsPerTileEdge) {
-    return {static_cast<float>(point.x2) / 2, static_cast<float>(point.y2) / 2,
-            static_cast<float>(point.z2) / 2 / stepsPerTileEdge};
-}
-
 GridPoint toGrid(const Vec3& vertex, float stepsPerTileEdge) {
-    return {static_cast<int>(std::lround(vertex.x * 2)), static_cast<int>(std::lround(vertex.y * 2)),
+    return {static_cast<int>(std::lround(vertex.x * 2)),
+            static_cast<int>(std::lround(vertex.y * 2)),
             static_cast<int>(std::lround(vertex.z * 2 * stepsPerTileEdge))};
 }
 
@@ -232,7 +227,8 @@ void rebuildReliefMesh(ReliefMesh& mesh, const LevelBlock& level) {
             buildTile(mesh, level, tables, {x, y});
 }
 
-void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level, const std::vector<Point>& tiles) {
+void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level,
+                        const std::vector<Point>& tiles) {
     if (mesh.faces.size() != kTileCount) {
         rebuildReliefMesh(mesh, level);
         return;

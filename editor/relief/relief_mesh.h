@@ -42,10 +42,10 @@ struct Vec3 {
 };
 
 enum class FaceKind : std::uint8_t {
-    Floor,     // an open tile, the open half of a diagonal, a slope
-    SolidTop,  // the top of a solid block or of a diagonal's closed half
-    Wall,      // a step between two tops, a diagonal's wall, the skirt at the map's edge
-    Base,      // the bottom under the map
+    Floor,    // an open tile, the open half of a diagonal, a slope
+    SolidTop, // the top of a solid block or of a diagonal's closed half
+    Wall,     // a step between two tops, a diagonal's wall, the skirt at the map's edge
+    Base,     // the bottom under the map
 };
 
 // The tile flags a top face shows, as bits of ReliefFace::marks.
@@ -103,8 +103,7 @@ struct GridPoint {
     auto operator<=>(const GridPoint&) const = default;
 };
 
-// The mesh's coordinates of a grid point, and back.
-Vec3 toMeshSpace(const GridPoint& point, float stepsPerTileEdge);
+// The grid point of a vertex of the mesh.
 GridPoint toGrid(const Vec3& vertex, float stepsPerTileEdge);
 
 } // namespace dm

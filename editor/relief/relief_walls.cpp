@@ -32,9 +32,9 @@ void zip(FaceSink& sink, const Chain& start, const Chain& end, bool facesLeft, R
     int i = 0;
     int j = 0;
     while (i + 1 < start.count || j + 1 < end.count) {
-        const bool climbStart = j + 1 == end.count ||
-                                (i + 1 < start.count &&
-                                 start.points[i + 1].z2 <= end.points[j + 1].z2);
+        const bool climbStart =
+            j + 1 == end.count ||
+            (i + 1 < start.count && start.points[i + 1].z2 <= end.points[j + 1].z2);
         const GridPoint& a = start.points[i];
         const GridPoint& b = end.points[j];
         const GridPoint& c = climbStart ? start.points[++i] : end.points[++j];
@@ -49,8 +49,8 @@ void zip(FaceSink& sink, const Chain& start, const Chain& end, bool facesLeft, R
 // One piece of wall along which neither side crosses the other.
 void addSpan(FaceSink& sink, GridPoint from, GridPoint to, const SideSurface& left,
              const SideSurface& right, const CornerLevels& atFrom, const CornerLevels& atTo) {
-    const bool leftLower = left.height2[0] <= right.height2[0] &&
-                           left.height2[1] <= right.height2[1];
+    const bool leftLower =
+        left.height2[0] <= right.height2[0] && left.height2[1] <= right.height2[1];
     const SideSurface& low = leftLower ? left : right;
     const SideSurface& high = leftLower ? right : left;
     if (low.height2[0] == high.height2[0] && low.height2[1] == high.height2[1])

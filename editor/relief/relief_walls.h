@@ -21,7 +21,7 @@ class FaceSink {
     }
 
   private:
-    // toMeshSpace, with the division done once.
+    // The mesh's coordinates of a grid point.
     Vec3 vertex(const GridPoint& p) const {
         return {static_cast<float>(p.x2) * 0.5F, static_cast<float>(p.y2) * 0.5F,
                 static_cast<float>(p.z2) * zPerHalfStep_};

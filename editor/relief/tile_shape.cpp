@@ -23,10 +23,7 @@ std::uint8_t marksOf(const LevelBlock& level, int x, int y) {
                                      (field(TileWord::DoorBit) ? kMarkDoor : 0));
 }
 
-
 } // namespace
-
-
 
 TileShape tileShape(const LevelBlock& level, int x, int y, Rgb wallColour) {
     const std::uint32_t type = readField(level.bytes(), tileOffset(x, y), TileWord::TileType);
@@ -68,7 +65,6 @@ std::vector<TileShape> tileShapes(const LevelBlock& level, Rgb wallColour) {
     return shapes;
 }
 
-
 int levelsAtCorner(const TileShape& shape, Corner corner, std::array<int, 2>& levels) {
     if (shape.form != TileForm::Diagonal) {
         levels[0] = shape.corner2[corner];
@@ -84,7 +80,5 @@ int levelsAtCorner(const TileShape& shape, Corner corner, std::array<int, 2>& le
     levels[1] = shape.floor2;
     return 2;
 }
-
-
 
 } // namespace dm

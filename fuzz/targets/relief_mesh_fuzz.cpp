@@ -1,6 +1,6 @@
 // The relief mesh on arbitrary level bytes: the input repeated over a whole level block, so that
-// a short input already shapes every tile. Checked besides the sanitizers: no vertex that is not a finite number, a closed mesh,
-// and a rebuild around one edited tile equal to a full build.
+// a short input already shapes every tile. Checked besides the sanitizers: no vertex that is not a
+// finite number, a closed mesh, and a rebuild around one edited tile equal to a full build.
 
 #include "relief/mesh_closure.h"
 #include "relief/relief_mesh.h"

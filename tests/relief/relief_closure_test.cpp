@@ -27,8 +27,8 @@ TEST(ReliefClosure, TheCheckFindsTheEdgesOfAMissingFace) {
 }
 
 TEST(ReliefClosure, DemoLevelsGiveClosedMeshes) {
-    for (const LevelBlock& level : {demo::showcaseLevel().level, demo::cavernLevel().level,
-                                    demo::faultyLevel().demo.level}) {
+    for (const LevelBlock& level :
+         {demo::showcaseLevel().level, demo::cavernLevel().level, demo::faultyLevel().demo.level}) {
         for (float scale : {4.0F, 1.5F}) {
             ReliefOptions options;
             options.stepsPerTileEdge = scale;

@@ -108,7 +108,7 @@ TEST(ReliefShape, NeighboursAtThreeAndFiveMeetInOneStepWallOfTwoFacingTheLowerFl
 struct ShapeCase {
     std::uint32_t type;
     std::array<int, 4> floorRise; // SW, SE, NE, NW
-    float floorArea;               // seen from above
+    float floorArea;              // seen from above
     bool blockTop;
     float wallArea; // tile edge × height steps
 };
