@@ -20,7 +20,7 @@ struct Figure {
 };
 
 // Figure 1's goal is a throughput of at least 6 % of memcpy's, i.e. at most 1 / 0.06 the time.
-inline constexpr std::array<Figure, 9> kFigures{{
+inline constexpr std::array<Figure, 10> kFigures{{
     {1, "decodeAll of a compressed level vs memcpy of its bytes", "Figure1/decodeAll",
      "Figure1/memcpy", 1.0 / 0.06, "throughput >= 6 % of memcpy"},
     {2, "renderMap of the visible map vs a plain fill", "Figure2/renderMap", "Figure2/fill", 4.0,
@@ -41,6 +41,8 @@ inline constexpr std::array<Figure, 9> kFigures{{
     {9, "import of that JSON (parse and checks) vs reading the level from its archive",
      "Figure9/importLevel", "Figure8/readLevelBlocks", 10.0, "<= 10x", "Figure9/parseOnly",
      "the JSON library's parse of the text alone"},
+    {10, "rebuilding the relief mesh of a whole level vs renderMap of the whole level at 12",
+     "Figure10/rebuildRelief", "Figure10/renderWholeMap", 2.0, "<= 2x"},
 }};
 
 } // namespace dm::bench
