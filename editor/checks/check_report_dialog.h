@@ -17,13 +17,14 @@ class TForm12b : public QDialog {
     // Takes the findings of a check on `level` and shows the report.
     void showErrors(const std::vector<ObjectError>& errors, const LevelBlock& level);
 
-    QTreeWidget& ListView1() { return *listView1_; }
     void Button1Click(); // OK
 
   protected:
     void showEvent(QShowEvent* event) override; // FormShow: fills the list
 
   private:
+    void fitColumns();
+
     const ErrorTexts& texts_;
     const NameLists& names_;
     QTreeWidget* listView1_;

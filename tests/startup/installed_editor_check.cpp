@@ -7,6 +7,7 @@
 // DELVEMARK_CONFIG_HOME (an empty directory standing for $XDG_CONFIG_HOME).
 
 #include "common/scripted_prompts.h"
+#include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
 #include "qt_test_application.h"
@@ -88,7 +89,8 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
         EXPECT_EQ(window.session().Level->levelNumber, 0);
 
         window.Settings1Click();
-        window.Form6().Edit1().setText(QString::fromStdString(texturePath));
+        dm::test::child<QLineEdit>(window.Form6(), "Edit1")
+            .setText(QString::fromStdString(texturePath));
         window.Form6().Button2Click();
         EXPECT_GT(window.session().Textures.TextureCount, 0);
 

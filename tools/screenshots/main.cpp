@@ -2,13 +2,15 @@
 // Takes the README's screenshots from the editor's real main window: it starts on INSTALLATION (a
 // demo installation as scripts/run.sh lays it out), opens level 0 of ARCHIVE and saves, in
 // OUTDIR, terrain.png (the Terrain mode with a tile selected), objects.png (the Objects mode with
-// markers on and the fullest tile's object tree) and object_dialog.png (the Mobile Object Extra
-// Info dialog on a creature). Run it on a display (scripts/screenshots.sh uses Xvfb). The pictures
-// are stored with a palette of at most 256 colours, so they stay small.
+// markers on and the fullest tile's object tree), object_dialog.png (the Mobile Object Extra Info
+// dialog on a creature) and three dialogs at twice the font size (large_font_dialogs.h). Run it
+// on a display (scripts/screenshots.sh uses Xvfb). The pictures are stored with a palette of at
+// most 256 colours, so they stay small.
 
 #include "common/scripted_prompts.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "fixtures/level/scripted_level_chooser.h"
+#include "large_font_dialogs.h"
 #include "level/level_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
@@ -178,5 +180,12 @@ int main(int argc, char** argv) {
         std::cerr << "No creature in view for the dialog's picture\n";
         return 1;
     }
-    return save(*dialog, out + "object_dialog.png") ? 0 : 1;
+    if (!save(*dialog, out + "object_dialog.png"))
+        return 1;
+    dialog->close();
+
+    const auto saveNamed = [&out](QWidget& shown, const QString& name) {
+        return save(shown, out + name);
+    };
+    return dm::screenshots::saveLargeFontDialogs(window, saveNamed) ? 0 : 1;
 }
