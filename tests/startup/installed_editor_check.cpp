@@ -13,10 +13,11 @@
 #include "qt_test_application.h"
 #include "startup/editor_locations.h"
 #include "startup/main_window.h"
-#include "startup/settings_dialog.h"
 #include "ui/surface_image.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -89,9 +90,9 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
         EXPECT_EQ(window.session().Level->levelNumber, 0);
 
         window.Settings1Click();
-        dm::test::child<QLineEdit>(window.Form6(), "Edit1")
-            .setText(QString::fromStdString(texturePath));
-        window.Form6().Button2Click();
+        QDialog& settings = dm::test::child<QDialog>(window, "Form6");
+        dm::test::child<QLineEdit>(settings, "Edit1").setText(QString::fromStdString(texturePath));
+        dm::test::child<QPushButton>(settings, "Button2").click(); // OK
         EXPECT_GT(window.session().Textures.TextureCount, 0);
 
         const std::size_t shownBefore = firstPrompts.messages().size();

@@ -5,8 +5,8 @@
 #include "qt_test_application.h"
 #include "recording_launcher.h"
 #include "startup/main_window.h"
-#include "startup/settings_dialog.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -39,8 +39,11 @@ struct SettingsFixture : ::testing::Test {
         window->Settings1Click();
     }
 
-    dm::TForm6& settings() { return window->Form6(); }
+    QDialog& settings() { return dm::test::child<QDialog>(*window, "Form6"); }
     QLineEdit& edit1() { return dm::test::child<QLineEdit>(settings(), "Edit1"); }
+    void click(const char* button) {
+        QTest::mouseClick(&dm::test::child<QPushButton>(settings(), button), Qt::LeftButton);
+    }
     dm::EditorSession& session() { return window->session(); }
 };
 
@@ -94,7 +97,7 @@ TEST_F(SettingsFixture, CancelEscapeAndTheCloseBoxLeaveEverythingUntouched) {
 
 TEST_F(SettingsFixture, OkWithAnEmptyFieldLoadsNothing) {
     edit1().clear();
-    settings().Button2Click();
+    click("Button2"); // OK
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"No T64.TR file selected!"});
     EXPECT_EQ(session().Paths.TexturePath, "");
     EXPECT_EQ(session().Data.StringPackPath, ""); // Update Strings now says so too
@@ -104,14 +107,14 @@ TEST_F(SettingsFixture, OkWithAnEmptyFieldLoadsNothing) {
 
 TEST_F(SettingsFixture, BrowsePutsTheChosenFileInTheField) {
     prompts.answer((otherData / "T64.TR").string());
-    settings().Button1Click();
+    click("Button1"); // Browse
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].text, "Nethra2 Texture File: (T64.TR)|t64.tr");
     EXPECT_EQ(prompts.shown()[0].detail, installation.dataDirectory.string() + "/");
     EXPECT_EQ(edit1().text().toStdString(), (otherData / "T64.TR").string());
 
     prompts.answer(std::nullopt); // cancelled: the field keeps its text
-    settings().Button1Click();
+    click("Button1");             // Browse
     EXPECT_EQ(edit1().text().toStdString(), (otherData / "T64.TR").string());
     EXPECT_EQ(session().Textures.TextureCount, 3); // nothing applied before OK
 }
