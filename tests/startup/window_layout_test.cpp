@@ -26,7 +26,7 @@ namespace {
 using dm::EditingMode;
 using dm::test::expectLaidOut;
 
-constexpr int kLevel = 47; // its world has the longest name of the Choose Level label
+constexpr int kLevel = 47; // in the world with the longest name: the widest Choose Level label
 
 // The level: a room with one object, and one object that lies nowhere, which the check reports.
 void writeArchive(const std::string& path) {
