@@ -1,31 +1,28 @@
 #include "check_report_dialog.h"
 
+#include "ui/dialog_layout.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace dm {
 namespace {
 
-constexpr int columnsWidth() {
-    int width = 0;
-    for (const ReportColumn& column : kReportColumns)
-        width += column.width;
-    return width;
-}
-
-constexpr int kListWidth = columnsWidth() + 4; // and the list's frame
+constexpr int kListLines = 14; // the header and about a dozen rows
 
 } // namespace
 
 TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, GoToObject goToObject,
                    QWidget* parent)
     : QDialog(parent), texts_(texts), names_(names), goToObject_(std::move(goToObject)),
-      listView1_(new QTreeWidget(this)) {
+      listView1_(named(new QTreeWidget(this), "ListView1")) {
+    setObjectName(QStringLiteral("Form12b"));
     setWindowTitle(QStringLiteral("Errors in Object List"));
     setModal(false);
     listView1_->setRootIsDecorated(false);
@@ -34,17 +31,17 @@ TForm12b::TForm12b(const ErrorTexts& texts, const NameLists& names, GoToObject g
     for (const ReportColumn& column : kReportColumns)
         titles << QString::fromLatin1(column.title);
     listView1_->setHeaderLabels(titles);
-    for (std::size_t column = 0; column < kReportColumns.size(); ++column)
-        listView1_->setColumnWidth(static_cast<int>(column), kReportColumns[column].width);
     listView1_->header()->setStretchLastSection(false);
-    listView1_->setGeometry(8, 8, kListWidth, 240);
     connect(listView1_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { goToRow(item); });
     listView1_->installEventFilter(this);
-    auto* button1 = new QPushButton(QStringLiteral("OK"), this);
-    button1->setGeometry((kListWidth + 16 - 75) / 2, 256, 75, 25);
-    connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    setFixedSize(kListWidth + 16, 290);
+    auto* list = new QVBoxLayout;
+    list->addWidget(listView1_);
+    QDialogButtonBox* buttons =
+        dialogButtons(*this, {{"OK", "Button1", QDialogButtonBox::AcceptRole}});
+    buttons->setCenterButtons(true);
+    layOutAboveButtons(*this, list, buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Button1Click(); });
 }
 
 void TForm12b::showErrors(const std::vector<ObjectError>& errors, const LevelBlock& level) {
@@ -64,6 +61,7 @@ void TForm12b::showEvent(QShowEvent* event) {
         items << new QTreeWidgetItem(columns);
     }
     listView1_->addTopLevelItems(items);
+    fitColumns();
     QDialog::showEvent(event);
 }
 
@@ -87,6 +85,21 @@ void TForm12b::goToRow(QTreeWidgetItem* item) {
         return;
     if (const std::optional<ObjectOnTile> target = reportedObjectOnTile(errors_[row]))
         goToObject_(target->tile, target->object);
+}
+
+// The columns as wide as the report's design has them at the system's font, and as much wider as
+// the list's font is larger; the list shows every column whole beside its scroll bar.
+void TForm12b::fitColumns() {
+    const qreal systemSize = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
+    const qreal listSize = listView1_->font().pointSizeF();
+    const qreal growth = systemSize > 0 && listSize > systemSize ? listSize / systemSize : 1.0;
+    int listWidth = 2 * listView1_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (std::size_t column = 0; column < kReportColumns.size(); ++column) {
+        const int width = qRound(kReportColumns[column].width * growth);
+        listView1_->setColumnWidth(static_cast<int>(column), width);
+        listWidth += width;
+    }
+    listView1_->setMinimumSize(listWidth, listView1_->fontMetrics().lineSpacing() * kListLines);
 }
 
 void TForm12b::Button1Click() {

@@ -20,7 +20,6 @@ class TForm12b : public QDialog {
     // Takes the findings of a check on `level` and shows the report.
     void showErrors(const std::vector<ObjectError>& errors, const LevelBlock& level);
 
-    QTreeWidget& ListView1() { return *listView1_; }
     void Button1Click(); // OK
 
   protected:
@@ -29,6 +28,7 @@ class TForm12b : public QDialog {
 
   private:
     void goToRow(QTreeWidgetItem* item);
+    void fitColumns();
 
     const ErrorTexts& texts_;
     const NameLists& names_;

@@ -17,7 +17,6 @@ class TFindObject : public QDialog, public ObjectNumberAsker {
     // Shows the dialog modally: the number given with "Find", or nothing after the close box.
     std::optional<std::int32_t> askObjectNumber() override;
 
-    QLineEdit& Edit1() { return *edit1_; }
     // "Find": text that is not a whole number is refused with its message and the dialog stays.
     void Button1Click();
 

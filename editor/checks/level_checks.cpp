@@ -24,8 +24,7 @@ void LevelChecks::addMenuItems(QMenu& menu) {
     checkObjectList1_ = menu.addAction(QStringLiteral("Check Object List"), &menu,
                                        [this] { CheckObjectList1Click(); });
     checkObjectList1_->setEnabled(false);
-    findObject1_ =
-        menu.addAction(QStringLiteral("Find Object"), &menu, [this] { FindObject1Click(); });
+    menu.addAction(QStringLiteral("Find Object"), &menu, [this] { FindObject1Click(); });
 }
 
 void LevelChecks::enableCheckObjectList() {

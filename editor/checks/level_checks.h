@@ -47,12 +47,6 @@ class LevelChecks {
     void CheckObjectList1Click();
     void FindObject1Click();
 
-    QAction& CheckObjectList1() { return *checkObjectList1_; }
-    QAction& FindObject1() { return *findObject1_; }
-    CheckProgressPanel& Panel1() { return *panel1_; }
-    TForm12b& Form12b() { return *form12b_; }
-    TFindObject& FindObject() { return *findObject_; }
-
   private:
     void goToObject(Point tile, ObjectIndex object) const;
 
@@ -63,7 +57,6 @@ class LevelChecks {
     OnDemand<TForm12b> form12b_;
     OnDemand<TFindObject> findObject_;
     QAction* checkObjectList1_ = nullptr;
-    QAction* findObject1_ = nullptr;
 };
 
 } // namespace dm

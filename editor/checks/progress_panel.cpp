@@ -2,12 +2,13 @@
 
 #include <QPalette>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 namespace dm {
 namespace {
 
-constexpr int kPanelWidth = 240;
-constexpr int kPanelHeight = 44;
+constexpr int kBarWidth = 216;
+constexpr int kMargin = 12;
 
 // The panel shows while the main window is disabled; it keeps the colours of an enabled one.
 void keepEnabledColours(QWidget& widget) {
@@ -30,14 +31,17 @@ CheckProgressPanel::CheckProgressPanel(QWidget& clientArea)
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar1_->setRange(0, 100);
     progressBar1_->setTextVisible(false);
-    progressBar1_->setGeometry(12, 12, kPanelWidth - 24, kPanelHeight - 24);
-    resize(kPanelWidth, kPanelHeight);
+    progressBar1_->setMinimumWidth(kBarWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addWidget(progressBar1_);
     keepEnabledColours(*this);
     hide();
 }
 
 void CheckProgressPanel::start() {
     const QWidget& area = *parentWidget();
+    adjustSize();
     move((area.width() - width()) / 2, (area.height() - height()) / 2);
     show();
     raise();

@@ -12,8 +12,6 @@ class CheckProgressPanel : public QFrame {
   public:
     explicit CheckProgressPanel(QWidget& clientArea);
 
-    QProgressBar& ProgressBar1() { return *progressBar1_; }
-
     // Shown at position 0 in the middle of the client area, drawn at once.
     void start();
     // The bar at `percent`, drawn at once: the window's events wait until the check ends.

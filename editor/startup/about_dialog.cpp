@@ -1,15 +1,17 @@
 #include "about_dialog.h"
 
+#include "ui/dialog_layout.h"
 #include "ui/window_lock.h"
 #include "version.h"
 
 #include <QFont>
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace dm {
 
 TForm7::TForm7(QWidget& mainWindow) : QDialog(&mainWindow) {
+    setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("About"));
     auto* title = new QLabel(QString::fromLatin1(kEditorTitle), this);
     QFont titleFont = title->font();
@@ -17,16 +19,18 @@ TForm7::TForm7(QWidget& mainWindow) : QDialog(&mainWindow) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(10, 24, 260, 30);
     auto* version =
         new QLabel(QStringLiteral("Version: ") + QString::fromLatin1(kEditorVersion), this);
     version->setAlignment(Qt::AlignCenter);
-    version->setGeometry(10, 60, 260, 20);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(102, 100, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(280, 140);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(title);
+    texts->addWidget(version);
+    texts->addSpacing(title->fontMetrics().height() / 2);
+    QDialogButtonBox* buttons =
+        dialogButtons(*this, {{"OK", "Button1", QDialogButtonBox::AcceptRole}});
+    buttons->setCenterButtons(true);
+    layOutAboveButtons(*this, texts, buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     lockMainWindowWhileVisible(*this, mainWindow);
 }
 

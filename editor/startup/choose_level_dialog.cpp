@@ -1,35 +1,48 @@
 #include "choose_level_dialog.h"
 
 #include "level/choose_level_list.h"
+#include "ui/dialog_layout.h"
 #include "ui/text_conversion.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
+
+#include <algorithm>
 
 namespace dm {
+namespace {
+
+constexpr int kVisibleLines = 16;
+
+} // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent), listBox1_(new QListWidget(this)), label1_(new QLabel(this)) {
+    : QDialog(parent), listBox1_(named(new QListWidget(this), "ListBox1")),
+      label1_(named(new QLabel(this), "Label1")) {
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Choose Level"));
-    listBox1_->setGeometry(8, 8, 180, 260);
-    label1_->setGeometry(8, 274, 300, 20);
-    auto* button1 = new QPushButton(QStringLiteral("OK"), this);
-    auto* button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    button1->setGeometry(200, 8, 75, 25);
-    button2->setGeometry(200, 40, 75, 25);
-    button1->setDefault(true);
-    setFixedSize(290, 302);
+    QDialogButtonBox* buttons = dialogButtons(*this,
+                                              {{"OK", "Button1", QDialogButtonBox::AcceptRole},
+                                               {"Cancel", "Button2", QDialogButtonBox::RejectRole}},
+                                              Qt::Vertical);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(listBox1_, 0, 0);
+    layout->addWidget(buttons, 0, 1);
+    layout->addWidget(label1_, 1, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(listBox1_, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     connect(listBox1_, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
-    connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Button1Click(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { Button2Click(); });
 }
 
 LevelChooser::Choice TForm2::chooseLevel(const std::vector<std::string>& lines,
                                          int preselectedLine) {
     listBox1_->clear();
     label1_->clear();
+    fitToFont(static_cast<int>(lines.size()));
     for (const std::string& line : lines)
         listBox1_->addItem(fromLocalText(line));
     listBox1_->setCurrentRow(
@@ -37,6 +50,17 @@ LevelChooser::Choice TForm2::chooseLevel(const std::vector<std::string>& lines,
     outcome_ = Outcome::Closed;
     exec();
     return {outcome_, outcome_ == Outcome::Chosen ? selectedLine() : -1};
+}
+
+// At the font of this opening: a list of a good many lines, and a label wide enough for the label
+// of every line, so the dialog keeps its size while the user clicks.
+void TForm2::fitToFont(int lineCount) {
+    listBox1_->setMinimumHeight(listBox1_->fontMetrics().height() * kVisibleLines);
+    int widest = 0;
+    for (int line = 0; line < lineCount; ++line)
+        widest = std::max(
+            widest, label1_->fontMetrics().horizontalAdvance(fromLocalText(worldLevelLabel(line))));
+    label1_->setMinimumWidth(widest);
 }
 
 // The list's current line is not always selected: focus makes line 0 current, and Ctrl+click

@@ -22,11 +22,9 @@ class TForm2 : public QDialog, public LevelChooser {
     void Button1Click(); // OK
     void Button2Click(); // Cancel
 
-    QListWidget& ListBox1() { return *listBox1_; }
-    QLabel& Label1() { return *label1_; }
-
   private:
     int selectedLine() const;
+    void fitToFont(int lineCount);
 
     QListWidget* listBox1_;
     QLabel* label1_;

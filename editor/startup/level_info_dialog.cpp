@@ -1,34 +1,43 @@
 #include "level_info_dialog.h"
 
 #include "level_info.h"
+#include "ui/dialog_layout.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace dm {
+namespace {
+
+constexpr int kPathCharacters = 50;
+
+} // namespace
 
 TForm8::TForm8(const CurrentLevel& current, QWidget& mainWindow)
-    : QDialog(&mainWindow), current_(current), edit1_(new QLineEdit(this)),
-      label5_(new QLabel(this)), label1_(new QLabel(this)), label2_(new QLabel(this)),
-      label4_(new QLabel(this)) {
+    : QDialog(&mainWindow), current_(current), edit1_(named(new QLineEdit(this), "Edit1")),
+      label5_(named(new QLabel(this), "Label5")), label1_(named(new QLabel(this), "Label1")),
+      label2_(named(new QLabel(this), "Label2")), label4_(named(new QLabel(this), "Label4")) {
+    setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Level Info"));
-    auto* label3 = new QLabel(QStringLiteral("Current LevFile:"), this);
-    label3->setGeometry(12, 12, 336, 18);
-    edit1_->setGeometry(12, 32, 336, 24);
+    auto* label3 = named(new QLabel(QStringLiteral("Current LevFile:"), this), "Label3");
     edit1_->setReadOnly(true);
-    int top = 68;
-    for (QLabel* count : {label5_, label1_, label2_, label4_}) {
-        count->setGeometry(12, top, 336, 18);
-        top += 24;
-    }
-    auto* button1 = new QPushButton(QStringLiteral("OK"), this);
-    button1->setGeometry(142, top + 8, 75, 25);
-    button1->setDefault(true);
-    connect(button1, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(360, top + 46);
+    edit1_->setMinimumWidth(widthOfCharacters(*edit1_, kPathCharacters));
+    auto* file = new QFormLayout;
+    file->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    file->addRow(label3, edit1_);
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(file);
+    for (QLabel* count : {label5_, label1_, label2_, label4_})
+        rows->addWidget(count);
+    QDialogButtonBox* buttons =
+        dialogButtons(*this, {{"OK", "Button1", QDialogButtonBox::AcceptRole}});
+    buttons->setCenterButtons(true);
+    layOutAboveButtons(*this, rows, buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     lockMainWindowWhileVisible(*this, mainWindow);
 }
 

@@ -16,12 +16,6 @@ class TForm8 : public QDialog {
   public:
     TForm8(const CurrentLevel& current, QWidget& mainWindow);
 
-    QLineEdit& Edit1() { return *edit1_; }
-    QLabel& Label1() { return *label1_; }
-    QLabel& Label2() { return *label2_; }
-    QLabel& Label4() { return *label4_; }
-    QLabel& Label5() { return *label5_; }
-
   protected:
     void showEvent(QShowEvent* event) override; // FormActivate
 

@@ -1,8 +1,11 @@
 #include "settings_dialog.h"
 
+#include "ui/dialog_layout.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,26 +14,33 @@ namespace dm {
 namespace {
 
 constexpr const char* TextureFileFilter = "Nethra2 Texture File: (T64.TR)|t64.tr";
+constexpr int kPathCharacters = 50;
 
 } // namespace
 
 TForm6::TForm6(EditorSession& session, Prompts& prompts, QWidget& mainWindow)
     : QDialog(&mainWindow), session_(session), prompts_(prompts),
-      label1_(new QLabel(QStringLiteral("Path to Nethra2 Textures::"), this)),
-      edit1_(new QLineEdit(this)), button1_(new QPushButton(QStringLiteral("Browse"), this)),
-      button2_(new QPushButton(QStringLiteral("OK"), this)),
-      button3_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      edit1_(named(new QLineEdit(this), "Edit1")) {
+    setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Settings"));
-    label1_->setGeometry(12, 12, 300, 18);
-    edit1_->setGeometry(12, 34, 330, 24);
-    button1_->setGeometry(350, 34, 75, 25);
-    button2_->setGeometry(266, 76, 75, 25);
-    button3_->setGeometry(350, 76, 75, 25);
-    button2_->setDefault(true);
-    setFixedSize(437, 113);
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(button3_, &QPushButton::clicked, this, [this] { Button3Click(); });
+    auto* label1 = named(new QLabel(QStringLiteral("Path to Nethra2 Textures::"), this), "Label1");
+    auto* button1 = named(new QPushButton(QStringLiteral("Browse"), this), "Button1");
+    button1->setAutoDefault(false); // Enter in the field means OK, not Browse
+    edit1_->setMinimumWidth(widthOfCharacters(*edit1_, kPathCharacters));
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(edit1_);
+    pathRow->addWidget(button1);
+    auto* rows = new QFormLayout;
+    rows->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    rows->addRow(label1, pathRow);
+    QDialogButtonBox* buttons =
+        dialogButtons(*this, {{"OK", "Button2", QDialogButtonBox::AcceptRole},
+                              {"Cancel", "Button3", QDialogButtonBox::RejectRole}});
+    layOutAboveButtons(*this, rows, buttons);
+
+    connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Button2Click(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { Button3Click(); });
     lockMainWindowWhileVisible(*this, mainWindow);
 }
 

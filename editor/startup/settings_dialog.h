@@ -8,9 +8,7 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace dm {
 
@@ -22,8 +20,6 @@ class TForm6 : public QDialog {
     void Button2Click(); // OK
     void Button3Click(); // Cancel
 
-    QLineEdit& Edit1() { return *edit1_; }
-
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override; // Cancel and the close box
@@ -31,11 +27,7 @@ class TForm6 : public QDialog {
   private:
     EditorSession& session_;
     Prompts& prompts_;
-    QLabel* label1_;
     QLineEdit* edit1_;
-    QPushButton* button1_;
-    QPushButton* button2_;
-    QPushButton* button3_;
 };
 
 } // namespace dm

@@ -2,45 +2,72 @@
 
 #include "button_face.h"
 #include "strip_renderer.h"
+#include "ui/dialog_layout.h"
 #include "ui/surface_image.h"
 #include "ui/window_lock.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace dm {
 namespace {
 
-constexpr int kClientWidth = 239;
-constexpr int kClientHeight = 353;
-constexpr int kScrollBarWidth = 17;
-constexpr std::array<int, 4> kLabelTops{48, 112, 170, 232};
+constexpr int kLabelRowHeight = kStripHeight / 4; // one label beside each texture
+constexpr int kWidestNumber = 5;                  // digits of a 16-bit picture number
+
+// The labels' column: Label1 … Label4 each centred beside its quarter of the picture list.
+QVBoxLayout* labelColumn(const std::array<QLabel*, 4>& labels) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (QLabel* label : labels) {
+        label->setFixedHeight(kLabelRowHeight);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        column->addWidget(label);
+    }
+    return column;
+}
 
 } // namespace
 
 TForm10::TForm10(const PickerData& listed, RgbSurface pickerImage, QWidget& mainWindow)
     : QDialog(&mainWindow), data_(listed), pickerImage_(std::move(pickerImage)),
-      scrollBar1_(new QScrollBar(Qt::Vertical, this)),
-      button1_(new QPushButton(QStringLiteral("OK"), this)),
-      button2_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      pictureList_(named(new QWidget(this), "PickerImage")),
+      scrollBar1_(named(new QScrollBar(Qt::Vertical, this), "ScrollBar1")) {
+    setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Select Texture"));
-    setFixedSize(kClientWidth, kClientHeight);
-    scrollBar1_->setGeometry(kPickerListPosition.x + kStripWidth, kPickerListPosition.y,
-                             kScrollBarWidth, kStripHeight);
+    // The list is painted and clicked through the dialog (FormPaint, FormMouseDown); its widget
+    // only holds its place.
+    pictureList_->setFixedSize(kStripWidth, kStripHeight);
+    pictureList_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    scrollBar1_->setFixedHeight(kStripHeight);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = new QLabel(this);
-        labels_[i]->setGeometry(16, kLabelTops[i], 56, 16);
+        labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     }
-    button1_->setGeometry(38, 310, 75, 25);
-    button2_->setGeometry(126, 310, 75, 25);
+    auto* listWithBar = new QHBoxLayout;
+    listWithBar->setSpacing(0);
+    listWithBar->addWidget(pictureList_);
+    listWithBar->addWidget(scrollBar1_);
+    auto* listRow = new QHBoxLayout;
+    listRow->addLayout(labelColumn(labels_));
+    listRow->addLayout(listWithBar);
+    QDialogButtonBox* buttons =
+        dialogButtons(*this, {{"OK", "Button1", QDialogButtonBox::AcceptRole},
+                              {"Cancel", "Button2", QDialogButtonBox::RejectRole}});
+    buttons->setCenterButtons(true);
+    button1_ = buttons->findChild<QPushButton*>(QStringLiteral("Button1"));
     button1_->setEnabled(false);
+    layOutAboveButtons(*this, listRow, buttons);
+
     connect(scrollBar1_, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Button1Click(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { Button2Click(); });
     lockMainWindowWhileVisible(*this, mainWindow);
 }
 
@@ -57,9 +84,17 @@ void TForm10::FormActivate() {
         scrollBar1_->setRange(0, picker_.lastPosition());
         scrollBar1_->setValue(0);
     }
+    fitLabelsToNumbers();
     showLabels();
     button1_->setEnabled(false);
     drawList();
+}
+
+// Room for every number at the font of this showing, so scrolling never resizes the dialog.
+void TForm10::fitLabelsToNumbers() {
+    for (QLabel* label : labels_)
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QString(kWidestNumber, u'0')));
 }
 
 void TForm10::showLabels() {
@@ -70,13 +105,13 @@ void TForm10::showLabels() {
 
 void TForm10::drawList() {
     picker_.render(data_.pictures, pickerImage_, buttonFace(*this));
-    update(kPickerListPosition.x, kPickerListPosition.y, kStripWidth, kStripHeight);
+    update(pictureList_->geometry());
 }
 
 void TForm10::paintEvent(QPaintEvent*) {
     picker_.render(data_.pictures, pickerImage_, buttonFace(*this));
     QPainter painter(this);
-    painter.drawImage(kPickerListPosition.x, kPickerListPosition.y, surfaceImage(pickerImage_));
+    painter.drawImage(pictureList_->pos(), surfaceImage(pickerImage_));
 }
 
 void TForm10::ScrollBar1Change() {
@@ -91,7 +126,8 @@ void TForm10::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm10::FormMouseDown(int X, int Y) {
-    if (!picker_.click({X, Y}))
+    const QPoint inList = QPoint(X, Y) - pictureList_->pos();
+    if (!picker_.click({inList.x(), inList.y()}))
         return;
     drawList();
     button1_->setEnabled(true);

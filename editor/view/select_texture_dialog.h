@@ -29,19 +29,12 @@ class TForm10 : public QDialog {
 
     void FormActivate();
     void ScrollBar1Change();
-    void FormMouseDown(int X, int Y);
-    void Button1Click(); // OK
-    void Button2Click(); // Cancel
+    void FormMouseDown(int X, int Y); // a dialog position: a click in the list chooses
+    void Button1Click();              // OK
+    void Button2Click();              // Cancel
 
     // Before each showing from the main window's "Change".
     void forgetChoice() { picker_.forgetChoice(); }
-
-    const TexturePicker& picker() const { return picker_; }
-    const RgbSurface& PickerImage() const { return pickerImage_; }
-    QScrollBar& ScrollBar1() { return *scrollBar1_; }
-    QLabel& Label(int number) { return *labels_.at(static_cast<std::size_t>(number - 1)); }
-    QPushButton& Button1() { return *button1_; }
-    QPushButton& Button2() { return *button2_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +42,7 @@ class TForm10 : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    void fitLabelsToNumbers();
     void showLabels();
     // Into the picker image, which the next paint shows.
     void drawList();
@@ -56,10 +50,10 @@ class TForm10 : public QDialog {
     PickerData data_;
     TexturePicker picker_;
     RgbSurface pickerImage_;
+    QWidget* pictureList_; // where the picker image shows
     QScrollBar* scrollBar1_;
     std::array<QLabel*, 4> labels_{};
-    QPushButton* button1_;
-    QPushButton* button2_;
+    QPushButton* button1_ = nullptr;
 };
 
 } // namespace dm

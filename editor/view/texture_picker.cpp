@@ -57,10 +57,9 @@ std::array<std::string, 4> TexturePicker::labels() const {
 }
 
 bool TexturePicker::click(Point at) {
-    const Point inList{at.x - kPickerListPosition.x, at.y - kPickerListPosition.y};
-    if (inList.x < 0 || inList.x >= kStripWidth || inList.y < 0 || inList.y >= kStripHeight)
+    if (at.x < 0 || at.x >= kStripWidth || at.y < 0 || at.y >= kStripHeight)
         return false;
-    const int picture = inList.y / placeHeight() + position_;
+    const int picture = at.y / placeHeight() + position_;
     if (picture >= count_)
         return false;
     chosen_ = picture;

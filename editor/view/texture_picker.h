@@ -18,9 +18,6 @@ namespace dm {
 
 enum class PickerMode { Textures, Doors };
 
-// Dialog client position of the picture list.
-inline constexpr Point kPickerListPosition{80, 20};
-
 struct PickerPictures {
     const Palette& palette;
     const TextureImages& textures;
@@ -43,7 +40,8 @@ class TexturePicker {
     // The numbers beside the pictures, Label1 … Label4; empty beside a place without a picture.
     std::array<std::string, 4> labels() const;
 
-    // A click at a dialog client position; true when it chose a picture.
+    // A click at a position in the list (its top-left pixel is (0, 0)); true when it chose a
+    // picture.
     bool click(Point at);
     void forgetChoice() { chosen_ = -1; }
     // −1 while none is chosen.

@@ -3,9 +3,8 @@
 // to the object a report row or a Find Object answer names.
 
 #include "checks/find_object_dialog.h"
-#include "checks/level_checks.h"
-#include "checks/progress_panel.h"
 #include "common/scripted_prompts.h"
+#include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
 #include "objects/object_panel.h"
@@ -17,6 +16,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -35,6 +37,7 @@ namespace {
 
 using dm::ObjectOnTile;
 using dm::fixtures::ScriptedLevelChooser;
+using dm::test::child;
 
 class ScriptedAsker : public dm::ObjectNumberAsker {
   public:
@@ -83,6 +86,16 @@ struct CheckShell {
                 return *menu->menu();
         throw std::logic_error("no Level menu");
     }
+
+    QAction& levelCommand(const QString& caption) {
+        for (QAction* action : levelMenu().actions())
+            if (action->text() == caption)
+                return *action;
+        throw std::logic_error("no Level menu command " + caption.toStdString());
+    }
+
+    // The report, once a check has made it.
+    QDialog* report() { return window->findChild<QDialog*>("Form12b"); }
 };
 
 TEST(LevelChecksForm, MenuItemsAndCheckEnabledOnceALevelIsOpen) {
@@ -92,25 +105,27 @@ TEST(LevelChecksForm, MenuItemsAndCheckEnabledOnceALevelIsOpen) {
         items.push_back(action->text().toStdString());
     EXPECT_EQ(items, (std::vector<std::string>{"Check Object List", "Find Object", "Change Level",
                                                "Info"}));
-    EXPECT_FALSE(shell.checks().CheckObjectList1().isEnabled());
-    EXPECT_TRUE(shell.checks().FindObject1().isEnabled());
+    EXPECT_FALSE(shell.levelCommand("Check Object List").isEnabled());
+    EXPECT_TRUE(shell.levelCommand("Find Object").isEnabled());
 
     shell.openDemoLevel(5); // an empty slot: a new level, nothing to check yet
-    EXPECT_FALSE(shell.checks().CheckObjectList1().isEnabled());
+    EXPECT_FALSE(shell.levelCommand("Check Object List").isEnabled());
     shell.openDemoLevel(0);
-    EXPECT_TRUE(shell.checks().CheckObjectList1().isEnabled());
+    EXPECT_TRUE(shell.levelCommand("Check Object List").isEnabled());
 }
 
 TEST(LevelChecksForm, CleanLevelRunsWithTheWindowDisabledAndSaysNoErrors) {
     CheckShell shell("checks_clean");
     shell.openDemoLevel(0);
-    dm::CheckProgressPanel& panel = shell.checks().Panel1();
+    const QWidget& panel = child<QFrame>(*shell.window, "Panel1");
     std::vector<int> positions;
     bool lockedWhileRunning = true;
-    QObject::connect(&panel.ProgressBar1(), &QProgressBar::valueChanged, [&](int value) {
-        positions.push_back(value);
-        lockedWhileRunning = lockedWhileRunning && !shell.window->isEnabled() && panel.isVisible();
-    });
+    QObject::connect(&child<QProgressBar>(panel, "ProgressBar1"), &QProgressBar::valueChanged,
+                     [&](int value) {
+                         positions.push_back(value);
+                         lockedWhileRunning =
+                             lockedWhileRunning && !shell.window->isEnabled() && panel.isVisible();
+                     });
     shell.window->CheckObjectList1Click();
     EXPECT_TRUE(lockedWhileRunning);
     ASSERT_EQ(positions.size(), 17u); // 0 at the start, then 16 steps
@@ -119,19 +134,20 @@ TEST(LevelChecksForm, CleanLevelRunsWithTheWindowDisabledAndSaysNoErrors) {
     EXPECT_FALSE(panel.isVisible());
     EXPECT_TRUE(shell.window->isEnabled());
     EXPECT_EQ(shell.prompts.messages(), std::vector<std::string>{"No Errors Found!"});
-    EXPECT_FALSE(shell.checks().Form12b().isVisible());
+    EXPECT_TRUE(shell.report() == nullptr || !shell.report()->isVisible());
 }
 
 TEST(LevelChecksForm, ReportShowsOneRowPerFindingAndHidesOnOk) {
     CheckShell shell("checks_report");
     shell.openDemoLevel(2);
     shell.window->CheckObjectList1Click();
-    dm::TForm12b& report = shell.checks().Form12b();
-    ASSERT_TRUE(report.isVisible()) << testing::PrintToString(shell.prompts.messages());
+    ASSERT_NE(shell.report(), nullptr) << testing::PrintToString(shell.prompts.messages());
+    QDialog& report = *shell.report();
+    ASSERT_TRUE(report.isVisible());
     EXPECT_FALSE(report.isModal());
     EXPECT_EQ(report.windowTitle(), "Errors in Object List");
     EXPECT_TRUE(shell.prompts.shown().empty());
-    QTreeWidget& list = report.ListView1();
+    QTreeWidget& list = child<QTreeWidget>(report, "ListView1");
     const std::vector<std::pair<QString, int>> columns{
         {"X", 30}, {"Y", 30}, {"Object", 150}, {"Link From", 70}, {"Error", 250}};
     ASSERT_EQ(list.columnCount(), 5);
@@ -151,8 +167,25 @@ TEST(LevelChecksForm, ReportShowsOneRowPerFindingAndHidesOnOk) {
     // A second run shows the list afresh, not twice as long.
     shell.window->CheckObjectList1Click();
     EXPECT_EQ(list.topLevelItemCount(), 5);
-    report.Button1Click();
+    QTest::mouseClick(&child<QPushButton>(report, "Button1"), Qt::LeftButton); // OK
     EXPECT_FALSE(report.isVisible());
+}
+
+TEST(LevelChecksForm, ReportColumnsGrowWithALargerFont) {
+    CheckShell shell("checks_large_font");
+    shell.openDemoLevel(2);
+    const QFont systemFont = QApplication::font();
+    QFont twice = systemFont;
+    twice.setPointSizeF(systemFont.pointSizeF() * 2);
+    QApplication::setFont(twice);
+    shell.window->CheckObjectList1Click();
+    QApplication::setFont(systemFont);
+    ASSERT_NE(shell.report(), nullptr);
+    const QTreeWidget& list = child<QTreeWidget>(*shell.report(), "ListView1");
+    const int widths[] = {30, 30, 150, 70, 250};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(list.columnWidth(column), 2 * widths[column]) << column;
+    EXPECT_GE(list.viewport()->width(), 2 * (30 + 30 + 150 + 70 + 250)); // every column whole
 }
 
 TEST(LevelChecksForm, FindObjectThroughTheWindow) {
@@ -313,21 +346,29 @@ TEST(LevelChecksForm, FindDialogRefusesTextThatIsNoNumberAndGivesNothingWhenClos
     dm::test::qtApplication();
     dm::ScriptedPrompts prompts;
     dm::TFindObject dialog(prompts, nullptr);
+    QLineEdit& edit1 = child<QLineEdit>(dialog, "Edit1");
     QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_EQ(dialog.Edit1().text(), ""); // emptied on every showing
-        dialog.Edit1().setText("twelve");
-        dialog.Button1Click();
+        EXPECT_EQ(edit1.text(), ""); // emptied on every showing
+        QTest::keyClicks(&edit1, "twelve");
+        QTest::mouseClick(&child<QPushButton>(dialog, "Button1"), Qt::LeftButton); // Find
         EXPECT_TRUE(dialog.isVisible());
-        dialog.Edit1().setText("12");
-        dialog.Button1Click();
+        edit1.setText("12");
+        QTest::keyClick(&edit1, Qt::Key_Return); // Find is the default button
     });
-    dialog.Edit1().setText("left over");
+    edit1.setText("left over");
     EXPECT_EQ(dialog.askObjectNumber(), std::optional<std::int32_t>(12));
     EXPECT_EQ(prompts.messages(),
               std::vector<std::string>{"'twelve' is not a valid integer value"});
 
-    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
-    EXPECT_EQ(dialog.askObjectNumber(), std::nullopt);
+    for (const bool escape : {false, true}) {
+        QTimer::singleShot(0, &dialog, [&] {
+            if (escape)
+                QTest::keyClick(&edit1, Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        EXPECT_EQ(dialog.askObjectNumber(), std::nullopt) << (escape ? "Escape" : "close box");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dialogs/misc_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "dialogs/trap_dialog.h"
+#include "find_child.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/stored_level.h"
 #include "fixtures/level/write_failure.h"
@@ -81,8 +82,8 @@ class EditHistoryWindow : public ::testing::Test {
         click(window().clientArea(), {100, 140 + 70});
         panel().Button12().click();
         dm::TForm10& dialog = panel().Form10();
-        click(dialog, {100, 20 + 128 + 10});
-        dialog.Button1().click();
+        click(dm::test::child<QWidget>(dialog, "PickerImage"), {20, 128 + 10}); // the third
+        dm::test::child<QPushButton>(dialog, "Button1").click();
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }

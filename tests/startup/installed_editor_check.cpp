@@ -7,15 +7,17 @@
 // DELVEMARK_CONFIG_HOME (an empty directory standing for $XDG_CONFIG_HOME).
 
 #include "common/scripted_prompts.h"
+#include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
 #include "qt_test_application.h"
 #include "startup/editor_locations.h"
 #include "startup/main_window.h"
-#include "startup/settings_dialog.h"
 #include "ui/surface_image.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,8 +80,9 @@ TEST(InstalledEditor, KeepsItsSettingsInTheUsersDirectoryAndReadsTheInstalledCom
         EXPECT_EQ(window.session().Level->levelNumber, 0);
 
         window.Settings1Click();
-        window.Form6().Edit1().setText(QString::fromStdString(texturePath));
-        window.Form6().Button2Click();
+        QDialog& settings = dm::test::child<QDialog>(window, "Form6");
+        dm::test::child<QLineEdit>(settings, "Edit1").setText(QString::fromStdString(texturePath));
+        dm::test::child<QPushButton>(settings, "Button2").click(); // OK
         EXPECT_GT(window.session().Textures.TextureCount, 0);
 
         const std::size_t shownBefore = firstPrompts.messages().size();

@@ -4,17 +4,20 @@
 
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
+#include "find_child.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/test_directory.h"
-#include "startup/choose_level_dialog.h"
-#include "startup/level_info_dialog.h"
 #include "window_shell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@ using dm::BlockStorage;
 using dm::Rgb;
 using dm::fixtures::LevelBuilder;
 using dm::fixtures::ScriptedLevelChooser;
+using dm::test::child;
 using Kind = dm::ScriptedPrompts::Shown::Kind;
 
 constexpr Rgb OpenAtHeight2{15, 32, 0};
@@ -104,9 +108,11 @@ class LevelWindows : public ::testing::Test {
     }
 
     QStringList levelInfo() {
-        dm::TForm8& info = window().Form8();
-        return {info.Edit1().text(), info.Label5().text(), info.Label1().text(),
-                info.Label2().text(), info.Label4().text()};
+        QDialog& info = child<QDialog>(window(), "Form8");
+        QStringList texts{child<QLineEdit>(info, "Edit1").text()};
+        for (const char* label : {"Label5", "Label1", "Label2", "Label4"})
+            texts << child<QLabel>(info, label).text();
+        return texts;
     }
 
     void editTopLeftTile() { current().levelBlock.setTile(0, 63, dm::TileWord::FloorHeight, 15); }
@@ -121,10 +127,15 @@ class LevelWindows : public ::testing::Test {
 TEST_F(LevelWindows, ChooseLevelListsTheArchiveAndTheChosenLevelIsDrawn) {
     dm::test::Shell& user = shell(true);
     dm::TForm1& main = window();
-    dm::TForm2* dialog = &main.Form2();
     bool dialogChecked = false;
-    QTimer::singleShot(0, dialog, [&] {
-        QListWidget& list = dialog->ListBox1();
+    QTimer::singleShot(0, &main, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "Form2");
+        const auto press = [dialog](const char* button) {
+            QTest::mouseClick(&child<QPushButton>(*dialog, button), Qt::LeftButton);
+        };
+        QListWidget& list = child<QListWidget>(*dialog, "ListBox1");
         EXPECT_EQ(list.count(), 80);
         EXPECT_EQ(list.item(0)->text(), "0   (Unused)");
         EXPECT_EQ(list.item(3)->text(), "3");
@@ -132,13 +143,13 @@ TEST_F(LevelWindows, ChooseLevelListsTheArchiveAndTheChosenLevelIsDrawn) {
         EXPECT_EQ(list.item(12)->text(), "12    (Compressed)");
         EXPECT_EQ(list.item(79)->text(), "79   (Unused)");
         EXPECT_EQ(list.currentRow(), -1);
-        dialog->Button1Click(); // nothing selected: refused
+        press("Button1"); // OK with nothing selected: refused
         EXPECT_TRUE(dialog->isVisible());
         list.setCurrentRow(27);
-        EXPECT_EQ(dialog->Label1().text(), "the Ice Caverns,  Level: 4");
+        EXPECT_EQ(child<QLabel>(*dialog, "Label1").text(), "the Ice Caverns,  Level: 4");
         list.setCurrentRow(3);
         dialogChecked = true;
-        dialog->Button1Click();
+        press("Button1");
     });
     user.prompts.answer(file("levels.ark"));
     main.Load1Click();
@@ -199,19 +210,21 @@ TEST_F(LevelWindows, LevelInfoDoesNothingBeforeALevelAndReadsTheLevelOnEachShowi
     dm::TForm1& main = window();
     main.show();
     main.Info1Click();
-    EXPECT_FALSE(main.Form8().isVisible());
+    const auto* notYet = main.findChild<QDialog*>("Form8");
+    EXPECT_TRUE(notYet == nullptr || !notYet->isVisible());
 
     load("levels.ark", ScriptedLevelChooser::chosen(3));
     main.Info1Click();
-    dm::TForm8& info = main.Form8();
+    QDialog& info = child<QDialog>(main, "Form8");
     EXPECT_TRUE(info.isVisible());
     EXPECT_EQ(info.windowTitle(), "Level Info");
     EXPECT_FALSE(main.isEnabled());
-    EXPECT_TRUE(info.Edit1().isReadOnly());
+    EXPECT_EQ(child<QLabel>(info, "Label3").text(), "Current LevFile:");
+    EXPECT_TRUE(child<QLineEdit>(info, "Edit1").isReadOnly());
     EXPECT_EQ(levelInfo(), QStringList({QString::fromStdString(file("levels.ark")), "Level Nr:  3",
                                         "Free Static Objects:  767", "Free Mobile Objects:  253",
                                         "Active Mobile Objects:  1"}));
-    info.accept();
+    QTest::mouseClick(&child<QPushButton>(info, "Button1"), Qt::LeftButton); // OK
     EXPECT_TRUE(main.isEnabled());
 
     shell().chooser.answer(ScriptedLevelChooser::chosen(12));

@@ -1,16 +1,19 @@
 #include "archive/archive_writer.h"
+#include "find_child.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/write_failure.h"
-#include "startup/about_dialog.h"
 #include "window_shell.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,7 +231,7 @@ TEST(MainWindow, AboutShowsItsTextsAndLocksTheWindowUntilOk) {
     dm::TForm1& window = *shell.window;
     window.show();
     window.About1Click();
-    dm::TForm7& about = window.Form7();
+    QDialog& about = dm::test::child<QDialog>(window, "Form7");
     EXPECT_TRUE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), "About");
     QStringList texts;
@@ -236,7 +239,7 @@ TEST(MainWindow, AboutShowsItsTextsAndLocksTheWindowUntilOk) {
         texts << label->text();
     EXPECT_EQ(texts, QStringList({"Delvemark Level Editor", "Version: 0.87 BETA"}));
     EXPECT_FALSE(window.isEnabled());
-    about.accept();
+    QTest::mouseClick(&dm::test::child<QPushButton>(about, "Button1"), Qt::LeftButton); // OK
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(about.isVisible());
 }

@@ -1,13 +1,18 @@
 #include "common/scripted_prompts.h"
+#include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
 #include "qt_test_application.h"
 #include "recording_launcher.h"
 #include "startup/main_window.h"
-#include "startup/settings_dialog.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -34,21 +39,25 @@ struct SettingsFixture : ::testing::Test {
         window->Settings1Click();
     }
 
-    dm::TForm6& settings() { return window->Form6(); }
+    QDialog& settings() { return dm::test::child<QDialog>(*window, "Form6"); }
+    QLineEdit& edit1() { return dm::test::child<QLineEdit>(settings(), "Edit1"); }
+    void click(const char* button) {
+        QTest::mouseClick(&dm::test::child<QPushButton>(settings(), button), Qt::LeftButton);
+    }
     dm::EditorSession& session() { return window->session(); }
 };
 
 TEST_F(SettingsFixture, ShowsTheTexturePathAndLocksTheMainWindow) {
     EXPECT_TRUE(settings().isVisible());
     EXPECT_EQ(settings().windowTitle(), "Settings");
-    EXPECT_EQ(settings().Edit1().text().toStdString(), installation.data("T64.TR").string());
+    EXPECT_EQ(edit1().text().toStdString(), installation.data("T64.TR").string());
     EXPECT_FALSE(window->isEnabled());
 }
 
 TEST_F(SettingsFixture, OkTakesThePathAndReloadsTheGraphics) {
     const std::string texturePath = (otherData / "T64.TR").string();
-    settings().Edit1().setText(QString::fromStdString(texturePath));
-    settings().Button2Click();
+    edit1().setText(QString::fromStdString(texturePath));
+    QTest::keyClick(&edit1(), Qt::Key_Return); // OK, not Browse, is the default button
 
     EXPECT_FALSE(settings().isVisible());
     EXPECT_TRUE(window->isEnabled());
@@ -60,18 +69,25 @@ TEST_F(SettingsFixture, OkTakesThePathAndReloadsTheGraphics) {
     EXPECT_EQ(session().Doors.DoorCount, 4);
 }
 
-TEST_F(SettingsFixture, CancelAndTheCloseBoxLeaveEverythingUntouched) {
+TEST_F(SettingsFixture, CancelEscapeAndTheCloseBoxLeaveEverythingUntouched) {
     const std::string configured = installation.data("T64.TR").string();
-    for (const bool closeBox : {false, true}) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Cancel",
+         [&] {
+             QTest::mouseClick(&dm::test::child<QPushButton>(settings(), "Button3"),
+                               Qt::LeftButton);
+         }},
+        {"Escape", [&] { QTest::keyClick(&edit1(), Qt::Key_Escape); }},
+        {"the close box", [&] { settings().close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
         window->Settings1Click();
-        settings().Edit1().setText(QString::fromStdString((otherData / "T64.TR").string()));
-        if (closeBox)
-            settings().close();
-        else
-            settings().Button3Click();
+        edit1().setText(QString::fromStdString((otherData / "T64.TR").string()));
+        leave();
         EXPECT_FALSE(settings().isVisible());
         EXPECT_TRUE(window->isEnabled());
-        EXPECT_EQ(settings().Edit1().text().toStdString(), configured);
+        EXPECT_EQ(edit1().text().toStdString(), configured);
         EXPECT_EQ(session().Paths.TexturePath, configured);
         EXPECT_EQ(session().Colours.Bytes[0], 0);
         EXPECT_EQ(session().Textures.TextureCount, 3);
@@ -80,8 +96,8 @@ TEST_F(SettingsFixture, CancelAndTheCloseBoxLeaveEverythingUntouched) {
 }
 
 TEST_F(SettingsFixture, OkWithAnEmptyFieldLoadsNothing) {
-    settings().Edit1().clear();
-    settings().Button2Click();
+    edit1().clear();
+    click("Button2"); // OK
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"No T64.TR file selected!"});
     EXPECT_EQ(session().Paths.TexturePath, "");
     EXPECT_EQ(session().Data.StringPackPath, ""); // Update Strings now says so too
@@ -91,15 +107,15 @@ TEST_F(SettingsFixture, OkWithAnEmptyFieldLoadsNothing) {
 
 TEST_F(SettingsFixture, BrowsePutsTheChosenFileInTheField) {
     prompts.answer((otherData / "T64.TR").string());
-    settings().Button1Click();
+    click("Button1"); // Browse
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].text, "Nethra2 Texture File: (T64.TR)|t64.tr");
     EXPECT_EQ(prompts.shown()[0].detail, installation.dataDirectory.string() + "/");
-    EXPECT_EQ(settings().Edit1().text().toStdString(), (otherData / "T64.TR").string());
+    EXPECT_EQ(edit1().text().toStdString(), (otherData / "T64.TR").string());
 
     prompts.answer(std::nullopt); // cancelled: the field keeps its text
-    settings().Button1Click();
-    EXPECT_EQ(settings().Edit1().text().toStdString(), (otherData / "T64.TR").string());
+    click("Button1");             // Browse
+    EXPECT_EQ(edit1().text().toStdString(), (otherData / "T64.TR").string());
     EXPECT_EQ(session().Textures.TextureCount, 3); // nothing applied before OK
 }
 

@@ -3,6 +3,7 @@
 
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
+#include "find_child.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/stored_level.h"
 #include "level/current_level.h"
@@ -24,6 +25,7 @@ namespace {
 
 using dm::EditingMode;
 using dm::TileWord;
+using dm::test::child;
 
 // An installation with three textures and an archive whose level 2 is open floor at height 1.
 class TerrainWindow : public ::testing::Test {
@@ -103,10 +105,10 @@ TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(window().isEnabled());
     // Three textures: the list cannot scroll and its fourth place stays empty.
-    EXPECT_EQ(dialog.ScrollBar1().maximum(), 0);
-    EXPECT_EQ(dialog.Label(4).text(), "");
-    dm::test::leftPress(dialog, {100, 20 + 128 + 10});
-    dialog.Button1().click();
+    EXPECT_EQ(child<QScrollBar>(dialog, "ScrollBar1").maximum(), 0);
+    EXPECT_EQ(child<QLabel>(dialog, "Label4").text(), "");
+    dm::test::leftPress(child<QWidget>(dialog, "PickerImage"), {20, 128 + 10}); // the third
+    child<QPushButton>(dialog, "Button1").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window().isEnabled());
 

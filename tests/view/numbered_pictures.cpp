@@ -13,9 +13,12 @@ NumberedPictures::NumberedPictures(int textureCount, int doorCount) {
         doors->Pixels[i] = static_cast<std::uint8_t>(100 + i / DoorImages::ImageBytes);
 }
 
-int numberShownAt(const RgbSurface& image, int y) {
-    const Rgb colour = image.pixel(30, y);
+int numberOfColour(Rgb colour) {
     return colour.green == 0 && colour.blue == 0 ? colour.red : -1;
+}
+
+int numberShownAt(const RgbSurface& image, int y) {
+    return numberOfColour(image.pixel(30, y));
 }
 
 } // namespace dm::test

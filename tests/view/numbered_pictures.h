@@ -21,8 +21,11 @@ struct NumberedPictures {
     PickerPictures view() const { return {palette, *textures, *doors}; }
 };
 
-// The number shown at pixel (30, y) (texture number mod 256, or 100 + door number), or −1 where
-// the pixel is no picture's colour.
+// The number a pixel of this colour shows (texture number mod 256, or 100 + door number), or −1
+// for a colour of no picture.
+int numberOfColour(Rgb colour);
+
+// The number shown at pixel (30, y).
 int numberShownAt(const RgbSurface& image, int y);
 
 } // namespace dm::test

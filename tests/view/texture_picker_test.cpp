@@ -19,9 +19,9 @@ int pictureAt(const dm::RgbSurface& image, int y) {
     return dm::test::numberShownAt(image, y);
 }
 
-// Dialog position of the middle of list place `place` in the mode's place height.
+// The middle of list place `place` in the mode's place height.
 Point placeCentre(int place, int placeHeight) {
-    return {110, 20 + placeHeight * place + placeHeight / 2};
+    return {30, placeHeight * place + placeHeight / 2};
 }
 
 TEST(TexturePicker, TextureSlotExampleStoresTheChosenTexture) {
@@ -76,10 +76,11 @@ TEST(TexturePicker, DoorSlotTakesTheChosenPictureInItsByte) {
     EXPECT_EQ(picker.labels(), (std::array<std::string, 4>{"", "0", "", "1"}));
     picker.scrollTo(2);
     EXPECT_EQ(picker.labels(), (std::array<std::string, 4>{"", "2", "", "3"}));
-    EXPECT_FALSE(picker.click({79, 100}));
-    EXPECT_FALSE(picker.click({100, 276}));
+    EXPECT_FALSE(picker.click({-1, 80}));
+    EXPECT_FALSE(picker.click({64, 80}));
+    EXPECT_FALSE(picker.click({20, 256}));
     EXPECT_EQ(picker.chosenPicture(), -1);
-    EXPECT_TRUE(picker.click({143, 275}));
+    EXPECT_TRUE(picker.click({63, 255}));
     EXPECT_EQ(picker.chosenPicture(), 3);
 
     dm::RgbSurface image(64, 256);
@@ -151,7 +152,7 @@ TEST(TexturePicker, ShortFilesListOnlyThePicturesTheyHave) {
             EXPECT_EQ(pictureAt(image, 64 * place), c.shown[static_cast<std::size_t>(place)])
                 << c.textures << "/" << c.doors << ", place " << place;
         // The places without a picture cannot be chosen.
-        EXPECT_FALSE(picker.click({100, 275}));
+        EXPECT_FALSE(picker.click({20, 255}));
         EXPECT_EQ(picker.chosenPicture(), -1);
     }
 }

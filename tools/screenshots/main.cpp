@@ -3,15 +3,16 @@
 // demo installation as scripts/run.sh lays it out), opens level 0 of ARCHIVE and saves, in
 // OUTDIR, terrain.png (the Terrain mode with a tile selected), objects.png (the Objects mode with
 // markers on and the fullest tile's object tree), object_dialog.png (the Mobile Object Extra Info
-// dialog on a creature), and the working surface at 1920 x 1080: surface_fit.png (Fit Level),
+// dialog on a creature), the working surface at 1920 x 1080: surface_fit.png (Fit Level),
 // surface_48.png (48 pixels a tile, a Shift rectangle being dragged) and status_bar.png (the
-// read-out of the tile under the pointer). Run it on a display of at least 1920 x 1080
-// (scripts/screenshots.sh uses Xvfb). The pictures are stored with a palette of at most 256
-// colours, so they stay small.
+// read-out of the tile under the pointer), and three dialogs at twice the font size
+// (large_font_dialogs.h). Run it on a display of at least 1920 x 1080 (scripts/screenshots.sh uses
+// Xvfb). The pictures are stored with a palette of at most 256 colours, so they stay small.
 
 #include "common/scripted_prompts.h"
 #include "dialogs/mobile_info_dialog.h"
 #include "fixtures/level/scripted_level_chooser.h"
+#include "large_font_dialogs.h"
 #include "level/level_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
@@ -225,5 +226,11 @@ int main(int argc, char** argv) {
     if (!save(*dialog, out + "object_dialog.png"))
         return 1;
     dialog->close();
-    return saveSurfaceShots(window, out) ? 0 : 1;
+    if (!saveSurfaceShots(window, out))
+        return 1;
+
+    const auto saveNamed = [&out](QWidget& shown, const QString& name) {
+        return save(shown, out + name);
+    };
+    return dm::screenshots::saveLargeFontDialogs(window, saveNamed) ? 0 : 1;
 }

@@ -1,0 +1,76 @@
+#include "large_font_dialogs.h"
+
+#include "level/choose_level_list.h"
+#include "startup/choose_level_dialog.h"
+#include "view/select_texture_dialog.h"
+#include "view/side_panel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QPushButton>
+#include <QTimer>
+
+#include <iostream>
+
+namespace dm::screenshots {
+namespace {
+
+// A control the dialogs name; a missing one ends the pictures with a message.
+template <class Control> Control* control(QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        std::cerr << "No control " << name << " in " << window.objectName().toStdString() << '\n';
+    return found;
+}
+
+// Modal: the picture is taken once it is up, with the first line selected.
+bool saveChooseLevel(TForm1& window, const SaveShot& save) {
+    TForm2 dialog(&window);
+    bool saved = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        saved = save(dialog, QStringLiteral("choose_level_large_font.png"));
+        dialog.close();
+    });
+    dialog.chooseLevel(chooseLevelLines(window.session().Level->directory), 0);
+    return saved;
+}
+
+bool saveLevelInfo(TForm1& window, const SaveShot& save) {
+    window.Info1Click();
+    auto* dialog = control<QDialog>(window, "Form8");
+    const bool saved =
+        dialog != nullptr && save(*dialog, QStringLiteral("level_info_large_font.png"));
+    if (dialog != nullptr)
+        dialog->close();
+    return saved;
+}
+
+// The second texture slot picked in the strip, "Change", and the list's second picture chosen.
+bool saveSelectTexture(TForm1& window, const SaveShot& save) {
+    SidePanel& panel = window.sidePanel();
+    panel.ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    panel.FormMouseDown(100, 140 + 64 + 10);
+    panel.Button12().click();
+    TForm10& dialog = panel.Form10();
+    const QWidget* list = control<QWidget>(dialog, "PickerImage");
+    if (list == nullptr)
+        return false;
+    dialog.FormMouseDown(list->x() + 30, list->y() + 64 + 30);
+    const bool saved = save(dialog, QStringLiteral("select_texture_large_font.png"));
+    dialog.Button2Click();
+    return saved;
+}
+
+} // namespace
+
+bool saveLargeFontDialogs(TForm1& window, const SaveShot& save) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    QApplication::setFont(font);
+    return saveChooseLevel(window, save) && saveLevelInfo(window, save) &&
+           saveSelectTexture(window, save);
+}
+
+} // namespace dm::screenshots

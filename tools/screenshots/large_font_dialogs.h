@@ -1,0 +1,23 @@
+#pragma once
+// The dialogs at twice the application's point size, for the pictures that show they make room
+// for a large font: Choose Level on the open archive, Level Info and Select Texture with a
+// picture chosen.
+
+#include "startup/main_window.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace dm::screenshots {
+
+// Stores a picture of a shown window under a file name; false when it cannot.
+using SaveShot = std::function<bool(QWidget& window, const QString& fileName)>;
+
+// Doubles the application font for good, then saves the three dialogs of `window`, which has a
+// level open: choose_level_large_font.png, level_info_large_font.png and
+// select_texture_large_font.png.
+bool saveLargeFontDialogs(TForm1& window, const SaveShot& save);
+
+} // namespace dm::screenshots
