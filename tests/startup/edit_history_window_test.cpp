@@ -38,27 +38,15 @@ using dm::TileWord;
 
 // An archive whose level 2 is open floor at height 1 with one static object on tile (10, 10), and
 // the window with that level open, shown and active (shortcuts reach only the active window).
-class EditHistoryWindow : public ::testing::Test {
+class EditHistoryWindow : public dm::test::LevelWindowTest {
   protected:
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        installation = dm::test::installationWithPictures("history_" + name);
-        archive = (installation.programDirectory.parent_path() / "history.ark").string();
         dm::fixtures::LevelBuilder builder;
         builder.fillTiles(0, 0, 63, 63, 1, 1);
         builder.addObject(10, 10, 0x90);
-        dm::ArchiveWriter(320)
-            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
-            .setLevel(5, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
-            .writeTo(archive);
-        shell = std::make_unique<dm::test::Shell>(installation);
-        shell->openLevel(archive, 2);
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        openWindowOn("history", builder.level(), {2, 5});
     }
 
-    dm::TForm1& window() { return *shell->window; }
     dm::SidePanel& panel() { return window().sidePanel(); }
     dm::CurrentLevel& level() { return *window().session().Level; }
 
@@ -113,9 +101,6 @@ class EditHistoryWindow : public ::testing::Test {
         return level().levelBlock.tile(x, y, TileWord::FloorHeight);
     }
 
-    dm::test::Installation installation;
-    std::string archive;
-    std::unique_ptr<dm::test::Shell> shell;
 };
 
 TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {

@@ -30,26 +30,15 @@ using dm::EditingMode;
 using dm::Point;
 using dm::TileWord;
 
-class MapSurfaceWindow : public ::testing::Test {
+class MapSurfaceWindow : public dm::test::LevelWindowTest {
   protected:
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        installation = dm::test::installationWithPictures("surface_" + name);
-        archive = (installation.programDirectory.parent_path() / "surface.ark").string();
         dm::fixtures::LevelBuilder builder;
         builder.fillTiles(0, 0, 63, 63, 1, 1);
         builder.addObject(20, 20, 0x90);
-        dm::ArchiveWriter(320)
-            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
-            .writeTo(archive);
-        shell = std::make_unique<dm::test::Shell>(installation);
-        shell->openLevel(archive, 2);
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        openWindowOn("surface", builder.level());
     }
 
-    dm::TForm1& window() { return *shell->window; }
     dm::SidePanel& panel() { return window().sidePanel(); }
     dm::MapArea& map() { return window().mapArea(); }
     QWidget& picture() { return map().picture(); }
@@ -100,9 +89,6 @@ class MapSurfaceWindow : public ::testing::Test {
         return found;
     }
 
-    dm::test::Installation installation;
-    std::string archive;
-    std::unique_ptr<dm::test::Shell> shell;
 };
 
 TEST_F(MapSurfaceWindow, ADragPaintsEveryTileOnItsWayOnceAndOneUndoTakesTheStrokeBack) {

@@ -28,23 +28,14 @@ using dm::TileWord;
 using dm::test::child;
 
 // An installation with three textures and an archive whose level 2 is open floor at height 1.
-class TerrainWindow : public ::testing::Test {
+class TerrainWindow : public dm::test::LevelWindowTest {
   protected:
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        installation = dm::test::installationWithPictures("terrain_" + name);
-        archive = (installation.programDirectory.parent_path() / "terrain.ark").string();
         dm::fixtures::LevelBuilder builder;
         builder.fillTiles(0, 0, 63, 63, 1, 1);
-        dm::ArchiveWriter(320)
-            .setLevel(2, builder.level().bytes(), dm::fixtures::textureMapInOrder().bytes())
-            .writeTo(archive);
-        shell = std::make_unique<dm::test::Shell>(installation);
-        shell->openLevel(archive, 2);
-        window().show();
+        openWindowOn("terrain", builder.level());
     }
 
-    dm::TForm1& window() { return *shell->window; }
     dm::SidePanel& panel() { return window().sidePanel(); }
     dm::LevelBlock& tiles() { return window().session().Level->levelBlock; }
 
@@ -57,9 +48,6 @@ class TerrainWindow : public ::testing::Test {
         return dm::fixtures::readStoredLevel(archive, 2);
     }
 
-    dm::test::Installation installation;
-    std::string archive;
-    std::unique_ptr<dm::test::Shell> shell;
 };
 
 TEST_F(TerrainWindow, PaintedRampFlagsAndHeightsAreSavedIntoTheArchive) {
