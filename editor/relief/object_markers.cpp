@@ -22,8 +22,9 @@ Vec3 markerPosition(const LevelBlock& level, ObjectIndex object, Point tile,
 MarkerKind markerKind(const LevelBlock& level, ObjectIndex object) {
     if (isMobile(object))
         return MarkerKind::Creature;
-    return trapKindOfId(level.object(object, ObjectRecord::ItemId)) ? MarkerKind::Trap
-                                                                    : MarkerKind::Item;
+    const std::uint32_t itemId = level.object(object, ObjectRecord::ItemId);
+    const bool trap = itemId >= kFirstTrapId && itemId < kFirstTrapId + kTrapKindCount;
+    return trap ? MarkerKind::Trap : MarkerKind::Item;
 }
 
 void addTileMarkers(const LevelBlock& level, Point tile, const ReliefOptions& options,
