@@ -16,7 +16,7 @@
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "view/side_panel.h"
-#include "window_shell.h"
+#include "level_window_test.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "view/map_area.h"
 #include "view/side_panel.h"
 #include "view/window_click.h"
-#include "window_shell.h"
+#include "level_window_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>

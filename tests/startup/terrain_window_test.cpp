@@ -10,7 +10,7 @@
 #include "test_mouse.h"
 #include "view/side_panel.h"
 #include "view/terrain_edits.h"
-#include "window_shell.h"
+#include "level_window_test.h"
 
 #include <QApplication>
 #include <QCheckBox>

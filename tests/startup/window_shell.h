@@ -2,9 +2,7 @@
 // The main window on a generated installation, with the user, the program starts and the Choose
 // Level dialog scripted. With `realChooser` the window shows its own Choose Level dialog.
 
-#include "archive/archive_writer.h"
 #include "common/scripted_prompts.h"
-#include "fixtures/level/level_builder.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
 #include "qt_test_application.h"
@@ -14,10 +12,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
-#include <QTest>
-#include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,33 +52,6 @@ struct Shell {
         chooser.answer(fixtures::ScriptedLevelChooser::chosen(level));
         window->Load1Click();
     }
-};
-
-// A test's own window on an archive of its own: `level` in each of `slots`, level 2 opened through
-// Load File, the window shown and active (shortcuts reach only the active window).
-class LevelWindowTest : public ::testing::Test {
-  protected:
-    void openWindowOn(const std::string& prefix, const LevelBlock& level,
-                      std::initializer_list<int> slots = {2}) {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        installation = installationWithPictures(prefix + "_" + name);
-        archive = (installation.programDirectory.parent_path() / (prefix + ".ark")).string();
-        ArchiveWriter writer(320);
-        for (const int slot : slots)
-            writer.setLevel(slot, level.bytes(), fixtures::textureMapInOrder().bytes());
-        writer.writeTo(archive);
-        shell = std::make_unique<Shell>(installation);
-        shell->openLevel(archive, 2);
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    }
-
-    TForm1& window() { return *shell->window; }
-
-    Installation installation;
-    std::string archive;
-    std::unique_ptr<Shell> shell;
 };
 
 // The centre of tile (x, y) on the map at the window's design size, scrolled to the start: the map
