@@ -3,6 +3,7 @@
 // to the object a report row or a Find Object answer names.
 
 #include "checks/find_object_dialog.h"
+#include "checks/level_checks.h"
 #include "common/scripted_prompts.h"
 #include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
@@ -237,8 +238,8 @@ TEST(LevelChecksForm, DoubleClickOnAReportRowGoesToItsObjectOnItsTile) {
     shell.openDemoLevel(2);
     shell.recordGoTos();
     shell.window->CheckObjectList1Click();
-    dm::TForm12b& report = shell.checks().Form12b();
-    QTreeWidget& list = report.ListView1();
+    auto& report = dm::test::child<QDialog>(*shell.window, "Form12b");
+    auto& list = dm::test::child<QTreeWidget>(report, "ListView1");
     ASSERT_EQ(list.topLevelItemCount(), 5);
     const std::vector<QStringList> textsBefore = shownTexts(list);
 
@@ -263,8 +264,8 @@ TEST(LevelChecksForm, EnterOnTheSelectedReportRowGoesToItsObjectAndKeepsTheRepor
     shell.openDemoLevel(2);
     shell.recordGoTos();
     shell.window->CheckObjectList1Click();
-    dm::TForm12b& report = shell.checks().Form12b();
-    QTreeWidget& list = report.ListView1();
+    auto& report = dm::test::child<QDialog>(*shell.window, "Form12b");
+    auto& list = dm::test::child<QTreeWidget>(report, "ListView1");
     ASSERT_EQ(list.topLevelItemCount(), 5);
     const ObjectOnTile doubled{{44, 16}, dm::demo::faultyLevel().doubledObject};
 
