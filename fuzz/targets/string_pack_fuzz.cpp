@@ -1,9 +1,10 @@
 // The string pack loader with block decoding on arbitrary strings.pak bytes: the whole /E
-// extraction through the tool's entry, then every block decoded directly, also in packs whose
-// blocks are out of place (which /E refuses). Checked besides the sanitizers: a block gives at most
-// its string count of strings, each ending with the end marker.
+// extraction through the tool's entry, then every block decoded directly (BlockDecoder::decode,
+// which decodeBlock runs), also in packs whose blocks are out of place (which /E refuses). Checked
+// besides the sanitizers: a block gives at most its string count of strings, each ending with the
+// end marker.
 
-#include "lexipak/huffman.h"
+#include "lexipak/block_decoder.h"
 #include "lexipak/lexipak.h"
 #include "lexipak/string_pack.h"
 #include "support/scratch_files.h"
@@ -22,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lexipak::loadStringPack(std::vector<std::uint8_t>(data, data + size));
     if (!loaded.pack)
         return 0;
+    // One decoder for every block, as the tool's commands use it: its table is built once.
+    lexipak::BlockDecoder decoder(*loaded.pack);
     for (std::size_t k = 0; k < loaded.pack->directory.size(); ++k) {
         const lexipak::DecodedBlock block =
-            lexipak::decodeBlock(*loaded.pack, lexipak::readBlockBytes(*loaded.pack, k));
+            decoder.decode(lexipak::readBlockBytes(*loaded.pack, k));
         if (block.strings.size() > block.stringCount)
             std::abort();
         for (const std::string& text : block.strings)
