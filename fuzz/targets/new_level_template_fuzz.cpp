@@ -1,0 +1,90 @@
+// The new-level template on arbitrary lvstuff.dat bytes, and the level made from it: read with
+// readNewLevelTemplate, set up by openLevel in an empty slot of an archive with one other level,
+// saved, and opened again. Checked besides the sanitizers: the template is the file's first 15368
+// bytes, zero where the file is shorter; the new level has every tile solid and empty, the
+// template as its object area and the textures in order; it saves, and opens again byte for byte,
+// while the other level of the archive reads back as it was.
+
+#include "archive/archive_writer.h"
+#include "archive/read_archive_directory.h"
+#include "common/scripted_prompts.h"
+#include "level/current_level.h"
+#include "level/level_workflows.h"
+#include "support/scratch_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t kOtherLevel = 3;
+constexpr std::int32_t kLevelSlots = 80;
+
+// An archive whose level kOtherLevel has every byte set, a save that touched it would show; stored
+// compressed, so that the file the save reads and writes stays small.
+const std::vector<std::uint8_t>& archiveBytes() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::vector<std::uint8_t> level(dm::kLevelBlockSize, 0xA5);
+        std::vector<std::uint8_t> textures(dm::kTextureMapSize, 0x5A);
+        return dm::ArchiveWriter(320)
+            .setLevel(kOtherLevel, level, textures, dm::BlockStorage::Compressed,
+                      dm::BlockStorage::Compressed)
+            .build();
+    }();
+    return bytes;
+}
+
+std::unique_ptr<dm::CurrentLevel> openArchive(const std::string& path,
+                                              const dm::NewLevelTemplate& objectArea) {
+    auto current = std::make_unique<dm::CurrentLevel>();
+    current->archivePath = path;
+    current->newLevelTemplate = objectArea;
+    if (!dm::readArchiveDirectory(path, current->directory).ok())
+        std::abort();
+    return current;
+}
+
+bool isNewLevel(const dm::CurrentLevel& current, const dm::NewLevelTemplate& objectArea) {
+    const auto& bytes = current.levelBlock.bytes();
+    const auto area = bytes.begin() + static_cast<std::ptrdiff_t>(dm::kObjectAreaOffset);
+    dm::TextureMapBlock inOrder;
+    inOrder.setSlotsInOrder();
+    return std::all_of(bytes.begin(), area, [](std::uint8_t byte) { return byte == 0; }) &&
+           std::equal(objectArea.begin(), objectArea.end(), area) && current.textureMap == inOrder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string templatePath = dm::fuzz::writeScratchFile("lvstuff.dat", {data, size});
+    const dm::NewLevelTemplate objectArea = dm::readNewLevelTemplate(templatePath);
+    const std::size_t read = std::min(size, objectArea.size());
+    if (!std::equal(data, data + read, objectArea.begin()) ||
+        !std::all_of(objectArea.begin() + static_cast<std::ptrdiff_t>(read), objectArea.end(),
+                     [](std::uint8_t byte) { return byte == 0; }))
+        std::abort(); // not the file's first bytes, zero-filled
+
+    const std::string archivePath = dm::fuzz::writeScratchFile("levels.ark", archiveBytes());
+    // Any slot but the other level's, picked by the input's size.
+    const auto slot =
+        static_cast<std::int32_t>(kOtherLevel + 1 + size % (kLevelSlots - 1)) % kLevelSlots;
+    const auto made = openArchive(archivePath, objectArea);
+    const dm::LevelOpening opening = dm::openLevel(*made, slot);
+    if (!opening.status.ok() || !opening.newLevel || !isNewLevel(*made, objectArea))
+        std::abort();
+    dm::ScriptedPrompts prompts;
+    if (!dm::saveLevel(*made, prompts))
+        std::abort();
+
+    const auto reopened = openArchive(archivePath, {});
+    if (!dm::openLevel(*reopened, slot).status.ok() ||
+        reopened->levelBlock.bytes() != made->levelBlock.bytes() ||
+        reopened->textureMap != made->textureMap)
+        std::abort(); // the saved level reads back otherwise
+    if (!dm::openLevel(*reopened, kOtherLevel).status.ok() ||
+        std::any_of(reopened->levelBlock.bytes().begin(), reopened->levelBlock.bytes().end(),
+                    [](std::uint8_t byte) { return byte != 0xA5; }))
+        std::abort(); // the save changed another level
+    return 0;
+}
