@@ -4,12 +4,12 @@
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "DELVEMARK_FUZZ needs clang: configure with CC=clang CXX=clang++")
 endif()
-# The list's digest goes into the flags, so that a change to the list rebuilds what it affects and
-# no compiler cache hands out objects built with the old one.
-set(coverage_ignore ${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${coverage_ignore})
-file(SHA1 ${coverage_ignore} coverage_ignore_digest)
+# The compiler reads a copy of the list named after its digest: a change to the list changes the
+# flags, so it rebuilds what it affects and no compiler cache hands out objects built with the old
+# list.
+file(SHA1 ${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt coverage_ignore_digest)
+set(coverage_ignore ${CMAKE_BINARY_DIR}/coverage_ignore-${coverage_ignore_digest}.txt)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt ${coverage_ignore} COPYONLY)
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                    -fno-omit-frame-pointer -fsanitize-coverage-ignorelist=${coverage_ignore}
-                    -DDELVEMARK_COVERAGE_IGNORE=${coverage_ignore_digest})
+                    -fno-omit-frame-pointer -fsanitize-coverage-ignorelist=${coverage_ignore})
 add_link_options(-fsanitize=address,undefined)
