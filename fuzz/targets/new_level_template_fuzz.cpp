@@ -3,7 +3,7 @@
 // saved, and opened again. Checked besides the sanitizers: the template is the file's first 15368
 // bytes, zero where the file is shorter; the new level has every tile solid and empty, the
 // template as its object area and the textures in order; it saves, and opens again byte for byte,
-// while the other level of the archive reads back as it was.
+// while the other level of the archive keeps its directory entries and stored bytes.
 
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
@@ -21,8 +21,8 @@ namespace {
 constexpr std::int32_t kOtherLevel = 3;
 constexpr std::int32_t kLevelSlots = 80;
 
-// An archive whose level kOtherLevel has every byte set, a save that touched it would show; stored
-// compressed, so that the file the save reads and writes stays small.
+// An archive with one other level, kOtherLevel, stored compressed so that the file the save reads
+// and writes stays small.
 const std::vector<std::uint8_t>& archiveBytes() {
     static const std::vector<std::uint8_t> bytes = [] {
         std::vector<std::uint8_t> level(dm::kLevelBlockSize, 0xA5);
@@ -43,6 +43,23 @@ std::unique_ptr<dm::CurrentLevel> openArchive(const std::string& path,
     if (!dm::readArchiveDirectory(path, current->directory).ok())
         std::abort();
     return current;
+}
+
+// Whether the other level's directory entries and stored blocks are as the archive was made.
+bool otherLevelKept(const std::vector<std::uint8_t>& saved) {
+    const std::vector<std::uint8_t>& made = archiveBytes();
+    for (const dm::GroupBlock which : {dm::GroupBlock::Level, dm::GroupBlock::TextureMap}) {
+        const std::int32_t block = dm::blockNumber(kOtherLevel, which);
+        const dm::BlockEntry entry = dm::ArchiveWriter::entryIn(made, block);
+        const auto first = static_cast<std::size_t>(entry.offset);
+        const auto end = first + static_cast<std::size_t>(entry.dataSize);
+        if (dm::ArchiveWriter::entryIn(saved, block) != entry || saved.size() < end ||
+            !std::equal(made.begin() + static_cast<std::ptrdiff_t>(first),
+                        made.begin() + static_cast<std::ptrdiff_t>(end),
+                        saved.begin() + static_cast<std::ptrdiff_t>(first)))
+            return false;
+    }
+    return true;
 }
 
 bool isNewLevel(const dm::CurrentLevel& current, const dm::NewLevelTemplate& objectArea) {
@@ -82,9 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reopened->levelBlock.bytes() != made->levelBlock.bytes() ||
         reopened->textureMap != made->textureMap)
         std::abort(); // the saved level reads back otherwise
-    if (!dm::openLevel(*reopened, kOtherLevel).status.ok() ||
-        std::any_of(reopened->levelBlock.bytes().begin(), reopened->levelBlock.bytes().end(),
-                    [](std::uint8_t byte) { return byte != 0xA5; }))
+    if (!otherLevelKept(dm::fuzz::readScratchFile("levels.ark")))
         std::abort(); // the save changed another level
     return 0;
 }
