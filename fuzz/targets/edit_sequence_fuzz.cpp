@@ -254,12 +254,8 @@ void storeMobileInfo(Editor& editor, dm::ObjectIndex index, InputReader& input) 
     values.talkedTo = input.flag();
     const dm::MobileNumberTexts texts{typedText(input), typedText(input), typedText(input),
                                       typedText(input), typedText(input)};
-    const dm::LevelSnapshot before = editor.snapshot();
-    if (dm::takeMobileNumbers(texts, values)) {
-        requireUnchanged(editor, before, editor.tree.nodes());
-        return;
-    }
-    dm::storeMobileInfo(editor.level(), index, values);
+    if (!dm::takeMobileNumbers(texts, values)) // the dialog stays open on a refused number
+        dm::storeMobileInfo(editor.level(), index, values);
 }
 
 void storeEnchantment(Editor& editor, dm::ObjectIndex index, InputReader& input) {
@@ -267,6 +263,11 @@ void storeEnchantment(Editor& editor, dm::ObjectIndex index, InputReader& input)
     const int nameLine =
         input.below(dm::EnchantmentClasses[static_cast<std::size_t>(classLine)].count);
     dm::storeEnchantment(editor.level(), index, {classLine, nameLine});
+}
+
+// A line of a list, or none (−1).
+int listLine(InputReader& input, const std::vector<std::string>& lines) {
+    return input.below(static_cast<int>(lines.size()) + 1) - 1;
 }
 
 // A kind of the dialog's kind list, or none chosen.
@@ -285,10 +286,7 @@ void storeTrap(Editor& editor, dm::ObjectIndex index, InputReader& input) {
         const dm::TrapInput list = kind ? dm::trapKind(*kind).rows[row].input : dm::TrapInput::Edit;
         // Rows 0 and 1 have a list in place of their edit.
         if (row < 2 && list != dm::TrapInput::Edit)
-            entry.lines[row] =
-                input.below(
-                    static_cast<int>(dm::trapListLines(list, dm::fuzz::fuzzNames()).size()) + 1) -
-                1;
+            entry.lines[row] = listLine(input, dm::trapListLines(list, dm::fuzz::fuzzNames()));
     }
     entry.checked = input.flag();
     const dm::LevelSnapshot before = editor.snapshot();
@@ -306,10 +304,7 @@ void storeMisc(Editor& editor, dm::ObjectIndex index, InputReader& input) {
         entry.toggles[row] = input.flag();
         const dm::MiscInput list = kind ? dm::miscKind(*kind).rows[row].input : dm::MiscInput::None;
         if (list != dm::MiscInput::None && list != dm::MiscInput::Edit)
-            entry.lines[0] =
-                input.below(
-                    static_cast<int>(dm::miscListLines(list, dm::fuzz::fuzzNames()).size()) + 1) -
-                1;
+            entry.lines[0] = listLine(input, dm::miscListLines(list, dm::fuzz::fuzzNames()));
     }
     const dm::LevelSnapshot before = editor.snapshot();
     if (dm::storeMisc(record, kind, openingId, entry))

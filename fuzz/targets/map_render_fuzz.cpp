@@ -1,10 +1,11 @@
 // The map renderer and the picture strip over arbitrary level bytes (support/fuzzed_level.h) and
 // view states. After the level the input picks: the tile size (4, 6, 8, 12, 16, 24, 32 or 48
 // pixels), the scroll column and row (−8 … 72, past both ends), the image's width and height (1 …
-// 128 pixels), the selected tile (−2 … 65), the wall colour, the object markers, the mode (through
-// changeMode, as the mode box), the strip's scroll position within its bar's range, the picked
-// texture and door slots, and a pixel of the map image to click. Checked besides the sanitizers,
-// pixel by pixel:
+// 128 pixels), the selected tile (−2 … 65), the wall colour, the object markers, the strip's
+// position before a mode change (0 … 255), the mode (through changeMode, as the mode box), the
+// strip's position within its bar's range, the picked texture and door slots, and a pixel of the
+// map image to click. Checked besides the sanitizers,
+// pixel by pixel where it draws:
 // - a pixel outside every tile's square keeps what it held;
 // - in a tile's square: red on the marker (markers on, objects on the tile) and on the ring of the
 //   selected tile, the tile's colour inside the ring, and elsewhere the tile's colour; a diagonal
@@ -12,6 +13,7 @@
 //   the two between; a tile without colour keeps what it held;
 // - the strip shows each slot's picture from the strip's scroll position on in the Textures and
 //   Doors modes, framed when its slot is the picked one, and is left alone in the other modes;
+// - a mode change moves the strip's position into its scroll bar's range;
 // - a click on a pixel of the map selects the tile whose square holds that pixel.
 
 #include "support/fuzzed_level.h"
@@ -167,8 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.StripScroll = input.byte();
     const auto mode = static_cast<dm::EditingMode>(input.below(4));
     dm::changeMode(view, mode);
-    if (dm::modeShowsStrip(mode))
+    if (dm::modeShowsStrip(mode)) {
+        if (view.StripScroll < 0 || view.StripScroll > dm::stripLastPosition(mode))
+            std::abort(); // the mode change left the strip beyond its scroll bar's range
         view.StripScroll = input.below(dm::stripLastPosition(mode) + 1);
+    }
     view.SelectedTextureSlot = input.below(dm::kTextureSlotCount + 1) - 1;
     view.SelectedDoorSlot = input.below(dm::kDoorSlotCount + 1) - 1;
 
