@@ -1,50 +1,58 @@
 #include "support/object_reach.h"
 
-#include "checks/free_objects.h"
-
 #include <vector>
 
 namespace dm::fuzz {
 namespace {
 
+// The fields read straight from the block: these walks run several times per input.
 ObjectIndex nextOf(const LevelBlock& level, ObjectIndex index) {
-    return static_cast<ObjectIndex>(level.object(index, ObjectRecord::Next));
+    return static_cast<ObjectIndex>(
+        readField(level.bytes(), objectOffset(index), ObjectRecord::Next));
+}
+
+ObjectIndex linkOf(const LevelBlock& level, ObjectIndex index) {
+    return static_cast<ObjectIndex>(
+        readField(level.bytes(), objectOffset(index), ObjectRecord::QuantityOrLink));
+}
+
+constexpr int kTileCount = kMapSize * kMapSize;
+
+// Tile index y · 64 + x; its word lies at 4 times that (tileOffset).
+ObjectIndex firstObjectOf(const LevelBlock& level, int tile) {
+    return static_cast<ObjectIndex>(
+        readField(level.bytes(), 4 * static_cast<std::size_t>(tile), TileWord::FirstObject));
 }
 
 } // namespace
 
 ObjectSet reachedObjects(const LevelBlock& level) {
     ObjectSet reached;
-    std::vector<ObjectIndex> starts;
-    for (int y = 0; y < kMapSize; ++y)
-        for (int x = 0; x < kMapSize; ++x)
-            starts.push_back(static_cast<ObjectIndex>(level.tile(x, y, TileWord::FirstObject)));
-    while (!starts.empty()) {
-        ObjectIndex at = starts.back();
-        starts.pop_back();
-        // Everything after an object already met was met with it.
+    std::vector<ObjectIndex> links;
+    links.reserve(kObjectCount);
+    // Everything after an object already met was met with it.
+    const auto walk = [&](ObjectIndex at) {
         for (; at != 0 && !reached[at]; at = nextOf(level, at)) {
             reached.set(at);
             if (level.hasSubChain(at))
-                starts.push_back(
-                    static_cast<ObjectIndex>(level.object(at, ObjectRecord::QuantityOrLink)));
+                links.push_back(linkOf(level, at));
         }
+    };
+    for (int tile = 0; tile < kTileCount; ++tile)
+        walk(firstObjectOf(level, tile));
+    while (!links.empty()) {
+        const ObjectIndex link = links.back();
+        links.pop_back();
+        walk(link);
     }
     return reached;
-}
-
-ObjectSet lostObjects(const LevelBlock& level) {
-    ObjectSet lost = ~(reachedObjects(level) | freeObjects(level));
-    lost.reset(0);
-    return lost;
 }
 
 PerObject<int> firstTiles(const LevelBlock& level) {
     PerObject<int> tiles;
     tiles.fill(-1);
-    for (int tile = 0; tile < kMapSize * kMapSize; ++tile) {
-        auto at = static_cast<ObjectIndex>(
-            level.tile(tile % kMapSize, tile / kMapSize, TileWord::FirstObject));
+    for (int tile = 0; tile < kTileCount; ++tile) {
+        ObjectIndex at = firstObjectOf(level, tile);
         for (; at != 0 && tiles[at] < 0; at = nextOf(level, at))
             tiles[at] = tile;
         // A walk that stopped at an object met before ends as the walk that met it did.

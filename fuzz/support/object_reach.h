@@ -11,10 +11,6 @@ namespace dm::fuzz {
 // whose QuantityOrLink is a link (LevelBlock::hasSubChain), by the walk from that link.
 ObjectSet reachedObjects(const LevelBlock& level);
 
-// Objects 1 … 1023 in use (named by no valid free list entry) that reachedObjects does not hold:
-// lost to the level, neither to be taken again nor to be found.
-ObjectSet lostObjects(const LevelBlock& level);
-
 // Per object the first tile index (y · 64 + x) whose chain, along Next only, meets it; −1 when no
 // tile's chain does. A chain meets object 0 when it ends there rather than in a circle.
 PerObject<int> firstTiles(const LevelBlock& level);

@@ -1,15 +1,18 @@
 // A random series of edits on an arbitrary level (support/fuzzed_level.h), undone step by step
-// through the editor's EditHistory, then redone. After the level the input is a list of steps,
-// each a byte naming it and the bytes it reads (support/edit_steps.h): map clicks (terrain edits
-// with the side panel's choices, or a slot of the picture strip), mode changes, node selection, New
-// Static and New Mobile Object (with or without Sp-Linked), Delete, Copy and Paste Object, the
-// owner, quantity and link boxes, the five property dialogs' OK with random values, Select Texture,
-// Undo and Redo. Every step runs the handlers' logic the way the window does, and after it the
-// window's record into the history. Checked besides the sanitizers:
+// through the editor's EditHistory, then redone. After the level the input is a list of up to 24
+// steps, each a byte naming it and the bytes it reads (support/edit_steps.h): map clicks (terrain
+// edits with the side panel's choices, or a slot of the picture strip), mode changes, node
+// selection, New Static and New Mobile Object (with or without Sp-Linked), Delete, Copy and Paste
+// Object, the owner, quantity and link boxes, the five property dialogs' OK with random values,
+// Select Texture, Undo and Redo. Every step runs the handlers' logic the way the window does, and
+// after it the window's record into the history. Checked besides the sanitizers:
 // - a step that refuses (a command the lists cannot serve, text that is not a whole number)
 //   leaves the level and the tree as they were;
-// - New and Paste leave no object in use that no chain reaches (support/object_reach.h) when it
-//   was reached before, unless the free list handed out an object that a chain still holds;
+// - New and Paste lose no object to the level (support/object_reach.h): every object in use that
+//   a chain from a tile held before is held after, and the new object is held where its node is
+//   when the object of the node it went under was held (a tree not built again since an edit may
+//   show objects no chain holds any more); unless the free list handed out an object that a chain
+//   holds, which relinking cuts out of its chain;
 // - undoing every step gives the level byte for byte as it started, redoing them all the level as
 //   the last step (or the last one redone) left it.
 // Other edits leave objects unreachable by the editor's own rules, so they are not checked for
@@ -17,6 +20,7 @@
 // any value; Object Flags (Quantity Flag), Object Special, Triggers/Traps and Misc. Objects turn a
 // link into a quantity or overwrite it.
 
+#include "checks/free_objects.h"
 #include "dialogs/enchantment_choice.h"
 #include "dialogs/flags_bits.h"
 #include "dialogs/misc_values.h"
@@ -40,6 +44,7 @@
 #include "view/window_click.h"
 #include "view/window_paint.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -49,7 +54,8 @@ namespace {
 
 using dm::fuzz::InputReader;
 
-constexpr int kMaxSteps = 48;
+// Enough for a container filled, copied, pasted, edited and undone; each step records a snapshot.
+constexpr int kMaxSteps = 24;
 
 // The window's state that the steps work on.
 struct Editor {
@@ -155,29 +161,43 @@ void selectNode(Editor& editor, InputReader& input) {
     editor.tree.select(static_cast<std::size_t>(position));
 }
 
-// The object the next New or Paste of the kind takes, and whether a chain holds it: a damaged free
-// list may name an object in use, and relinking it cuts its chain.
-bool takesObjectInUse(const dm::LevelBlock& level, dm::ObjectKind kind,
-                      const dm::ObjectSet& reached) {
+// Whether the next New or Paste of the kind takes an object that a chain holds: a damaged free
+// list may name one, and relinking it cuts its chain.
+bool takesHeldObject(const dm::LevelBlock& level, dm::ObjectKind kind, const dm::ObjectSet& held) {
     dm::LevelBlock taking = level;
     const dm::ObjectIndex taken = dm::takeFreeObject(taking, kind);
-    return taken != 0 && reached[taken];
+    return taken != 0 && held[taken];
+}
+
+// The position of the node a command inserted: the first where the nodes differ.
+std::size_t insertedPosition(const std::vector<dm::TreeNode>& before,
+                             const std::vector<dm::TreeNode>& after) {
+    return static_cast<std::size_t>(
+        std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin());
 }
 
 // New Static Object, New Mobile Object and Paste Object.
 template <typename Command> void addObject(Editor& editor, dm::ObjectKind kind, Command command) {
     const dm::LevelSnapshot before = editor.snapshot();
     const std::vector<dm::TreeNode> nodesBefore = editor.tree.nodes();
-    const dm::ObjectSet lostBefore = dm::fuzz::lostObjects(editor.level());
-    const bool takesHeldObject =
-        takesObjectInUse(editor.level(), kind, dm::fuzz::reachedObjects(editor.level()));
     const dm::CommandOutcome outcome = command();
     if (!outcome.refusal.empty() || !outcome.changed) {
         requireUnchanged(editor, before, nodesBefore);
         return;
     }
-    if (!takesHeldObject && (dm::fuzz::lostObjects(editor.level()) & ~lostBefore).any())
-        std::abort(); // an object in use that no chain reaches any more
+    const dm::ObjectSet heldBefore = dm::fuzz::reachedObjects(before.levelBlock);
+    if (takesHeldObject(before.levelBlock, kind, heldBefore))
+        return;
+    const dm::ObjectSet heldAfter = dm::fuzz::reachedObjects(editor.level());
+    if ((heldBefore & ~heldAfter & ~dm::freeObjects(editor.level())).any())
+        std::abort(); // an object in use that a chain held is held no more
+    // The new object goes where its node is; a node a tree not built again since an edit still
+    // shows may stand for an object no chain holds any more, and then so is the new one.
+    const std::size_t inserted = insertedPosition(nodesBefore, editor.tree.nodes());
+    const std::optional<std::size_t> parent = editor.tree.parentOf(inserted);
+    if ((!parent || heldBefore[editor.tree.objectAt(*parent)]) &&
+        !heldAfter[editor.tree.objectAt(inserted)])
+        std::abort(); // the new object went where no chain holds it
 }
 
 void newObject(Editor& editor, InputReader& input) {

@@ -1,8 +1,10 @@
 // The new-level template on arbitrary lvstuff.dat bytes, and the level made from it: read with
 // readNewLevelTemplate, set up by openLevel in an empty slot of an archive with one other level,
-// saved, and opened again. Checked besides the sanitizers: the template is the file's first 15368
-// bytes, zero where the file is shorter; the new level has every tile solid and empty, the
-// template as its object area and the textures in order; it saves, and opens again byte for byte,
+// given a new static and a new mobile object, saved, and opened again. Checked besides the
+// sanitizers: the template is the file's first 15368 bytes, zero where the file is shorter; the
+// new level has every tile solid and empty, the template as its object area and the textures in
+// order; a new object is the one the template's free list offers and heads the tile's chain, or
+// the command is refused and changes nothing; the level saves, and opens again byte for byte,
 // while the other level of the archive keeps its directory entries and stored bytes.
 
 #include "archive/archive_writer.h"
@@ -10,6 +12,8 @@
 #include "common/scripted_prompts.h"
 #include "level/current_level.h"
 #include "level/level_workflows.h"
+#include "objects/object_allocation.h"
+#include "objects/object_commands.h"
 #include "support/scratch_files.h"
 
 #include <algorithm>
@@ -71,6 +75,24 @@ bool isNewLevel(const dm::CurrentLevel& current, const dm::NewLevelTemplate& obj
            std::equal(objectArea.begin(), objectArea.end(), area) && current.textureMap == inOrder;
 }
 
+// A user's first edits on the new level: New Static Object and New Mobile Object on its first
+// tile, each taking the object the template's free list offers, or refused without a change.
+void addFirstObjects(dm::LevelBlock& level) {
+    dm::ObjectTree tree;
+    tree.startFor({0, 0});
+    for (const dm::ObjectKind kind : {dm::ObjectKind::Static, dm::ObjectKind::Mobile}) {
+        dm::LevelBlock offering = level;
+        const dm::ObjectIndex offered = dm::takeFreeObject(offering, kind);
+        const dm::LevelBlock before = level;
+        if (!dm::newObject(level, tree, kind, false).changed) {
+            if (!(level == before))
+                std::abort(); // a refused command changed the level
+        } else if (level.tile(0, 0, dm::TileWord::FirstObject) != offered) {
+            std::abort(); // the new object is not the offered one, or not on the tile
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dm::LevelOpening opening = dm::openLevel(*made, slot);
     if (!opening.status.ok() || !opening.newLevel || !isNewLevel(*made, objectArea))
         std::abort();
+    addFirstObjects(made->levelBlock);
     dm::ScriptedPrompts prompts;
     if (!dm::saveLevel(*made, prompts))
         std::abort();
