@@ -25,7 +25,10 @@ constexpr std::string_view kRenderTarget = "fuzz_map_render";
 constexpr std::string_view kEditTarget = "fuzz_edit_sequence";
 constexpr std::string_view kTemplateTarget = "fuzz_new_level_template";
 
+// Base levels (support/fuzzed_level.h).
 constexpr std::size_t kZeroBase = 0;
+constexpr std::size_t kNewLevelBase = 1;
+constexpr std::size_t kShowcaseBase = 2;
 constexpr std::size_t kSmallBase = 5;
 // The tile of the small level that holds a chest with two things in it and a mobile.
 constexpr Point kChestTile{4, 4};
@@ -63,8 +66,17 @@ void setFreeTops(LevelBlock& level, std::uint32_t mobileTop, std::uint32_t stati
     level.setCounter(LevelCounters::StaticFreeTop, staticTop);
 }
 
-// Random bytes over the records of objects 1 … 40 and 256 … 300 and the first objects of the
-// tiles of the top rows, from a fixed generator: chains that share tails, circles, links anywhere.
+// The entry at the top of the kind's free list: what the next New of the kind takes.
+void setTopEntry(LevelBlock& level, ObjectKind kind, ObjectIndex index) {
+    const std::size_t list =
+        kind == ObjectKind::Mobile ? kMobileFreeListOffset : kStaticFreeListOffset;
+    const auto top = static_cast<std::size_t>(freeListTop(level, kind));
+    writeField(level.bytes(), list + 2 * top, BitField{0, 2, 0, 16}, index);
+}
+
+// Random links and flags over the records of objects 1 … 40 and 256 … 300 and random first
+// objects on the tiles of the top row, from a fixed generator: chains that share tails, circles,
+// links anywhere.
 SeedLevel randomObjects() {
     LevelSnapshot level = baseLevel(kZeroBase);
     demo::Random random(22);
@@ -110,13 +122,8 @@ std::vector<SeedLevel> seedLevels() {
         setFreeTops(level, kEmptyFreeTop, kEmptyFreeTop);
     }));
     levels.push_back(smallLevelWith("free-list-entries-zero", [](LevelBlock& level, ObjectIndex) {
-        const auto top = [&](ObjectKind kind) {
-            return static_cast<std::size_t>(freeListTop(level, kind));
-        };
-        level.bytes()[kMobileFreeListOffset + 2 * top(ObjectKind::Mobile)] = 0;
-        level.bytes()[kMobileFreeListOffset + 2 * top(ObjectKind::Mobile) + 1] = 0;
-        level.bytes()[kStaticFreeListOffset + 2 * top(ObjectKind::Static)] = 0;
-        level.bytes()[kStaticFreeListOffset + 2 * top(ObjectKind::Static) + 1] = 0;
+        setTopEntry(level, ObjectKind::Mobile, 0);
+        setTopEntry(level, ObjectKind::Static, 0);
     }));
     levels.push_back(smallLevelWith("free-tops-beyond-lists", [](LevelBlock& level, ObjectIndex) {
         setFreeTops(level, 300, 800);
@@ -126,11 +133,10 @@ std::vector<SeedLevel> seedLevels() {
     levels.push_back(smallLevelWith("active-mobiles-full", [](LevelBlock& level, ObjectIndex) {
         level.setCounter(LevelCounters::ActiveMobileCount, kActiveMobilesCapacity);
     }));
-    levels.push_back(smallLevelWith("free-list-names-the-chest", [](LevelBlock& level,
-                                                                    ObjectIndex chest) {
-        const auto top = static_cast<std::size_t>(freeListTop(level, ObjectKind::Static));
-        writeField(level.bytes(), kStaticFreeListOffset + 2 * top, BitField{0, 2, 0, 16}, chest);
-    }));
+    levels.push_back(
+        smallLevelWith("free-list-names-the-chest", [](LevelBlock& level, ObjectIndex chest) {
+            setTopEntry(level, ObjectKind::Static, chest);
+        }));
     levels.push_back(randomObjects());
     return levels;
 }
@@ -303,18 +309,17 @@ void writeLevelSeeds(SeedWriter& seeds) {
         seeds.add(kRenderTarget, seed.name, level + renderView(seed.tile, EditingMode::Objects));
         seeds.add(kEditTarget, seed.name + "-objects", level + objectScript(seed.tile));
     }
-    const LevelSnapshot showcase = baseLevel(2);
-    seeds.add(kRenderTarget, "showcase-doors",
-              levelInput(2, showcase) + renderView({10, 10}, EditingMode::Doors));
+    const Bytes showcase = levelInput(kShowcaseBase, baseLevel(kShowcaseBase));
+    seeds.add(kRenderTarget, "showcase-doors", showcase + renderView({10, 10}, EditingMode::Doors));
     seeds.add(kRenderTarget, "showcase-textures",
-              levelInput(2, showcase) + renderView({10, 10}, EditingMode::Textures));
-    seeds.add(kEditTarget, "showcase-terrain", levelInput(2, showcase) + terrainScript({10, 10}));
+              showcase + renderView({10, 10}, EditingMode::Textures));
+    seeds.add(kEditTarget, "showcase-terrain", showcase + terrainScript({10, 10}));
 
     const auto objectArea = [](const LevelSnapshot& level) {
         const auto& bytes = level.levelBlock.bytes();
         return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(kObjectAreaOffset), bytes.end());
     };
-    const Bytes emptyArea = objectArea(baseLevel(1));
+    const Bytes emptyArea = objectArea(baseLevel(kNewLevelBase));
     seeds.add(kTemplateTarget, "demo-template", emptyArea);
     seeds.add(kTemplateTarget, "small-level-objects", objectArea(baseLevel(kSmallBase)));
     seeds.add(kTemplateTarget, "cut-short", Bytes(emptyArea.begin(), emptyArea.begin() + 100));
