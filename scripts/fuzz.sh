@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer), writes their
-# seed corpora and runs each target for SECONDS (default 60). Prints per target the executions and
-# the outcome, and exits non-zero when any target found a crash, a leak, a hang, excess memory use
-# or a sanitizer report. The input that showed it is kept in BUILD_DIR/fuzz-artifacts/<target>/.
+# seed corpora and runs each target for SECONDS (default 60), or until it has run N inputs when
+# -runs N is given, whichever comes first. Prints a table of the targets: executions, CPU seconds,
+# executions per CPU second (so that a shared machine does not skew the speed), corpus size and
+# findings. Exits non-zero when any target found a crash, a leak, a hang, excess memory use or a
+# sanitizer report; the input that showed it is kept in BUILD_DIR/fuzz-artifacts/<target>/.
 #
-# Usage: scripts/fuzz.sh [SECONDS] [TARGET ...]      (all targets when none is named)
+# Usage: scripts/fuzz.sh [-runs N] [SECONDS] [TARGET ...]      (all targets when none is named)
 # Environment: BUILD_DIR (default build-fuzz), FUZZ_PARALLEL (targets run side by side, default 1).
 # The corpus each target grows stays in BUILD_DIR/fuzz-corpus/<target>/ for the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+    echo "Usage: scripts/fuzz.sh [-runs N] [SECONDS] [TARGET ...]" >&2
+    exit 2
+}
+
+runs=
+if [ "${1:-}" = -runs ]; then
+    [ $# -ge 2 ] && [[ $2 =~ ^[1-9][0-9]*$ ]] || usage
+    runs=$2
+    shift 2
+fi
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
-    echo "Usage: scripts/fuzz.sh [SECONDS] [TARGET ...]" >&2
-    exit 2
-fi
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || usage
 parallel=${FUZZ_PARALLEL:-1}
 build_dir=${BUILD_DIR:-build-fuzz}
 
@@ -49,9 +59,10 @@ run_target() {
     local corpus="$build_dir/fuzz-corpus/$name"
     local artifacts="$build_dir/fuzz-artifacts/$name"
     mkdir -p "$corpus" "$artifacts" "$seeds/$name"
-    rm -f "$logs/$name.status"
+    rm -f "$logs/$name.status" "$logs/$name.cpu"
     local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                 -artifact_prefix="$artifacts/")
+    [ -n "$runs" ] && args+=(-runs="$runs")
     [ -f "fuzz/dictionaries/$name.dict" ] && args+=(-dict="fuzz/dictionaries/$name.dict")
     if [ -f "fuzz/options/$name.args" ]; then
         local extra
@@ -59,8 +70,9 @@ run_target() {
         args+=("${extra[@]}")
     fi
     local status=0
-    nice -n 10 "$build_dir/bin/$name" "${args[@]}" "$corpus" "$seeds/$name" \
-        > "$logs/$name.log" 2>&1 || status=$?
+    local TIMEFORMAT='%U %S'
+    { time nice -n 10 "$build_dir/bin/$name" "${args[@]}" "$corpus" "$seeds/$name" \
+        > "$logs/$name.log" 2>&1 || status=$?; } 2> "$logs/$name.cpu"
     echo "$status" > "$logs/$name.status"
 }
 
@@ -77,7 +89,8 @@ finding_in() {
     fi
 }
 
-echo "Fuzzing ${#targets[@]} targets for $seconds s each, $parallel at a time"
+echo "Fuzzing ${#targets[@]} targets for $seconds s${runs:+ or $runs executions} each," \
+     "$parallel at a time"
 for name in "${targets[@]}"; do
     if [ ! -x "$build_dir/bin/$name" ]; then
         echo "No fuzz target $name in $build_dir/bin" >&2
@@ -91,19 +104,24 @@ done
 wait
 
 failed=0
-printf '%-22s %14s  %s\n' target executions outcome
+row='%-24s %12s %8s %12s %8s  %s\n'
+printf "$row" target executions "CPU s" "exec/CPU s" corpus findings
 for name in "${targets[@]}"; do
     log="$logs/$name.log"
     status=$(cat "$logs/$name.status" 2>/dev/null || echo unknown)
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    cpu=$(awk 'NF == 2 { printf "%.1f", $1 + $2 }' "$logs/$name.cpu" 2>/dev/null || true)
+    speed=$(awk -v runs="${executions:-0}" -v cpu="${cpu:-0}" \
+        'BEGIN { if (runs > 0 && cpu > 0) printf "%d", runs / cpu; else print "?" }')
+    corpus=$(find "$build_dir/fuzz-corpus/$name" -type f | wc -l)
     finding=$(finding_in "$log" "$status")
     if [ -z "$finding" ]; then
-        outcome="no finding"
+        findings="none"
     else
         failed=1
         artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
-        outcome="FOUND: $finding${artifact:+, input in $artifact}; log $log"
+        findings="$finding${artifact:+, input in $artifact}; log $log"
     fi
-    printf '%-22s %14s  %s\n' "$name" "${runs:-?}" "$outcome"
+    printf "$row" "$name" "${executions:-?}" "${cpu:-?}" "$speed" "$corpus" "$findings"
 done
 exit "$failed"

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         dm::fuzz::writeArchiveSeeds(seeds);
         dm::fuzz::writeGraphicsSeeds(seeds);
         dm::fuzz::writeTextSeeds(seeds);
+        dm::fuzz::writeLevelSeeds(seeds);
         std::printf("%zu seeds written to %s\n", seeds.written(), argv[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make-fuzz-seeds: %s\n", error.what());

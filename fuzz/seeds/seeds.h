@@ -30,5 +30,8 @@ void writeArchiveSeeds(SeedWriter& seeds);  // fuzz_archive_level, fuzz_block_de
 void writeGraphicsSeeds(SeedWriter& seeds); // fuzz_palette, fuzz_textures, fuzz_doors
 void writeTextSeeds(SeedWriter& seeds); // fuzz_name_lists, fuzz_configuration, fuzz_string_pack,
                                         // fuzz_pack_text
+void writeLevelSeeds(SeedWriter& seeds); // fuzz_new_level_template, fuzz_object_tree,
+                                         // fuzz_check_object_list, fuzz_find_object,
+                                         // fuzz_map_render, fuzz_edit_sequence
 
 } // namespace dm::fuzz

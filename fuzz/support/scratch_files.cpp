@@ -54,6 +54,17 @@ std::string writeScratchFile(std::string_view name, std::span<const std::uint8_t
     return path.string();
 }
 
+std::vector<std::uint8_t> readScratchFile(std::string_view name) {
+    const std::filesystem::path path = scratchDirectory() / name;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::vector<std::uint8_t> bytes(error ? 0 : size);
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 void removeScratchFile(std::string_view name) {
     std::error_code ignored;
     std::filesystem::remove(scratchDirectory() / name, ignored);

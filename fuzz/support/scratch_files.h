@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dm::fuzz {
 
@@ -15,6 +16,9 @@ const std::filesystem::path& scratchDirectory();
 
 // Writes `bytes` as scratchDirectory()/name, replacing what was there; returns the file's path.
 std::string writeScratchFile(std::string_view name, std::span<const std::uint8_t> bytes);
+
+// The bytes of scratchDirectory()/name; none when it cannot be read.
+std::vector<std::uint8_t> readScratchFile(std::string_view name);
 
 // Removes scratchDirectory()/name if it exists.
 void removeScratchFile(std::string_view name);
