@@ -199,12 +199,14 @@ class EditScript {
     // line.
     EditScript& trap(std::uint8_t kind) {
         step(EditStep::PropertyDialog).add(3).add(kind);
-        for (std::size_t row = 0; row < kTrapRowCount; ++row) {
+        const KindTable& table = trapKinds();
+        for (std::size_t row = 0; row < table.rowCount; ++row) {
             text(2, 3);
-            if (row < 2 && trapKind(kind).rows[row].input != TrapInput::Edit)
+            add(0); // the row's toggle
+            if (table.kinds[kind].rows[row].input == RowInput::List)
                 add(1);
         }
-        return add(1);
+        return *this;
     }
     EditScript& selectTexture(std::uint8_t y) {
         step(EditStep::SelectTexture);

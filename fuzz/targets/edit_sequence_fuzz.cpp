@@ -23,9 +23,10 @@
 #include "checks/free_objects.h"
 #include "dialogs/enchantment_choice.h"
 #include "dialogs/flags_bits.h"
-#include "dialogs/misc_values.h"
+#include "dialogs/kind_values.h"
+#include "dialogs/misc_kinds.h"
 #include "dialogs/mobile_info_values.h"
-#include "dialogs/trap_values.h"
+#include "dialogs/trap_kinds.h"
 #include "history/edit_history.h"
 #include "objects/edit_menu_rules.h"
 #include "objects/object_allocation.h"
@@ -296,39 +297,34 @@ std::optional<int> chosenKind(InputReader& input, int kinds) {
     return line < kinds ? std::optional(line) : std::nullopt;
 }
 
-void storeTrap(Editor& editor, dm::ObjectIndex index, InputReader& input) {
+// The OK of a kind-rows dialog (Triggers/Traps or Misc. Objects) on the record, with a kind
+// chosen or none, typed texts, list lines and toggles.
+void storeKindRows(const dm::KindTable& table, Editor& editor, dm::ObjectIndex index,
+                   InputReader& input) {
     const std::span<std::uint8_t> record = editor.level().objectRecord(index);
-    const std::uint32_t openingId = dm::trapOpeningId(record);
-    const std::optional<int> kind = chosenKind(input, dm::kTrapKindCount);
-    dm::TrapEntry entry;
-    for (std::size_t row = 0; row < dm::kTrapRowCount; ++row) {
+    const auto openingId = editor.level().object(index, dm::ObjectRecord::ItemId);
+    const std::optional<int> kind = chosenKind(input, static_cast<int>(table.kinds.size()));
+    dm::KindEntry entry;
+    for (std::size_t row = 0; row < table.rowCount; ++row) {
         entry.texts[row] = typedText(input);
-        const dm::TrapInput list = kind ? dm::trapKind(*kind).rows[row].input : dm::TrapInput::Edit;
-        // Rows 0 and 1 have a list in place of their edit.
-        if (row < 2 && list != dm::TrapInput::Edit)
-            entry.lines[row] = listLine(input, dm::trapListLines(list, dm::fuzz::fuzzNames()));
+        entry.toggles[row] = input.flag();
+        if (!kind)
+            continue;
+        const dm::KindRow& shown = table.kinds[static_cast<std::size_t>(*kind)].rows[row];
+        if (shown.input == dm::RowInput::List && shown.lines)
+            entry.lines[row] = listLine(input, shown.lines(dm::fuzz::fuzzNames()));
     }
-    entry.checked = input.flag();
     const dm::LevelSnapshot before = editor.snapshot();
-    if (dm::storeTrap(record, kind, openingId, entry))
+    if (dm::storeKind(table, record, kind, openingId, entry))
         requireUnchanged(editor, before, editor.tree.nodes());
 }
 
+void storeTrap(Editor& editor, dm::ObjectIndex index, InputReader& input) {
+    storeKindRows(dm::trapKinds(), editor, index, input);
+}
+
 void storeMisc(Editor& editor, dm::ObjectIndex index, InputReader& input) {
-    const std::span<std::uint8_t> record = editor.level().objectRecord(index);
-    const auto openingId = editor.level().object(index, dm::ObjectRecord::ItemId);
-    const std::optional<int> kind = chosenKind(input, dm::kMiscKindCount);
-    dm::MiscEntry entry;
-    for (std::size_t row = 0; row < dm::kMiscRowCount; ++row) {
-        entry.texts[row] = typedText(input);
-        entry.toggles[row] = input.flag();
-        const dm::MiscInput list = kind ? dm::miscKind(*kind).rows[row].input : dm::MiscInput::None;
-        if (list != dm::MiscInput::None && list != dm::MiscInput::Edit)
-            entry.lines[0] = listLine(input, dm::miscListLines(list, dm::fuzz::fuzzNames()));
-    }
-    const dm::LevelSnapshot before = editor.snapshot();
-    if (dm::storeMisc(record, kind, openingId, entry))
-        requireUnchanged(editor, before, editor.tree.nodes());
+    storeKindRows(dm::miscKinds(), editor, index, input);
 }
 
 void propertyDialog(Editor& editor, InputReader& input) {
@@ -352,8 +348,7 @@ void selectTexture(Editor& editor, InputReader& input) {
     dm::TexturePicker picker;
     picker.open(editor.view, {pictures.palette, *pictures.textures, *pictures.doors});
     picker.scrollTo(input.below(picker.lastPosition() + 1));
-    picker.click({dm::kPickerListPosition.x + input.below(dm::kStripWidth),
-                  dm::kPickerListPosition.y + input.below(dm::kStripHeight)});
+    picker.click({input.below(dm::kStripWidth), input.below(dm::kStripHeight)});
     picker.store(editor.current->textureMap, editor.view);
 }
 

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dm::LevelSnapshot fuzzed = dm::fuzz::readFuzzedLevel(input);
     const dm::LevelBlock& level = fuzzed.levelBlock;
     const int number = kLowestAsked + input.below(kHighestAsked - kLowestAsked + 1);
-    if (dm::findObjectMessages(level, number) !=
+    if (dm::findObjectAnswer(level, number).messages !=
         expectedMessages(level, dm::freeObjects(level), dm::fuzz::firstTiles(level), number))
         std::abort();
     return 0;
