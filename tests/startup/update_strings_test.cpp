@@ -159,7 +159,7 @@ TEST(UpdateStrings, AFailedRunKeepsTheOldListAndSaysWhy) {
         std::string reason;
     };
     const std::string partial = RecordingLauncher::renewedList(5);
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"", {Ending::Exited, 1, "\r\n Error: Block not Exist!\r\n"}, "Error: Block not Exist!"},
         {partial,
          {Ending::Exited, 1,
