@@ -34,8 +34,10 @@ std::vector<std::uint8_t> bmp24(int width, int height) {
     return file;
 }
 
+// A file of the running test's own: the tests of this program run side by side as processes.
 std::string written(const std::vector<std::uint8_t>& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / "dm_bmp24_test.bmp";
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("dm_bmp24_" + test + ".bmp");
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
