@@ -4,8 +4,8 @@
 
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/test_directory.h"
 #include "startup/choose_level_dialog.h"
 #include "startup/level_info_dialog.h"
 #include "window_shell.h"

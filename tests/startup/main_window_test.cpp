@@ -1,6 +1,6 @@
 #include "archive/archive_writer.h"
+#include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/write_failure.h"
 #include "startup/about_dialog.h"
 #include "window_shell.h"
 
