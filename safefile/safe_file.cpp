@@ -126,25 +126,9 @@ void FileReplacement::fail() {
         error_ = errno != 0 ? errno : EIO;
 }
 
-// The disk starts on each piece as soon as it is written, so that the flush at the end waits for
-// little more than the last piece. Only a request: a system that ignores it loses nothing.
 void FileReplacement::write(std::string_view bytes) {
-    constexpr std::size_t piece = std::size_t{1} << 20;
-    while (error_ == 0 && !bytes.empty()) {
-        const std::string_view part = bytes.substr(0, piece - unflushed_);
-        if (!writeAll(fd_, part.data(), part.size())) {
-            fail();
-            return;
-        }
-        bytes.remove_prefix(part.size());
-        written_ += part.size();
-        unflushed_ += part.size();
-        if (unflushed_ == piece) {
-            ::sync_file_range(fd_, static_cast<off_t>(written_ - piece), piece,
-                              SYNC_FILE_RANGE_WRITE);
-            unflushed_ = 0;
-        }
-    }
+    if (error_ == 0 && !writeAll(fd_, bytes.data(), bytes.size()))
+        fail();
 }
 
 void FileReplacement::write(std::span<const std::uint8_t> bytes) {

@@ -48,8 +48,6 @@ class FileReplacement {
     std::optional<mode_t> keptMode_;
     int fd_ = -1;
     int error_ = 0;
-    std::uint64_t written_ = 0;
-    std::size_t unflushed_ = 0; // written since the disk was last asked to start
 };
 
 // Replaces the file's contents with `bytes` in one FileReplacement.
