@@ -142,8 +142,8 @@ void FileReplacement::copyPresentContents() {
             fail();
         return;
     }
-    std::vector<char> buffer(std::size_t{1} << 20);
-    for (;;) {
+    std::vector<char> buffer(std::size_t{1} << 16);
+    while (error_ == 0) {
         const ssize_t n = ::read(present, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
