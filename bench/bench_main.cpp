@@ -1,7 +1,6 @@
 // Runs the benchmarks, then prints the figures: each a ratio of two times from this run.
 
 #include "figure_reporter.h"
-#include "scratch_directory.h"
 
 #include <iostream>
 
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     dm::bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool allMet = reporter.printFigures(std::cout);
-    dm::bench::removeScratchDirectory();
     benchmark::Shutdown();
     return allMet ? 0 : 1;
 }

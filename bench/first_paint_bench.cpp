@@ -4,27 +4,19 @@
 // that any window with text pays.
 
 #include "lexipak/lexipak.h"
+#include "program_run.h"
 #include "scratch_directory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace dm::bench {
 namespace {
-
-std::string programPath(const char* name) {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
 
 // A demo installation as scripts/run.sh lays it out: the template, the start pictures, the
 // configuration naming the demo textures, and the name lists made by lexipak.
@@ -49,24 +41,6 @@ const std::string& installationDirectory() {
         return made;
     }();
     return directory;
-}
-
-// Runs the program to its end with its output discarded; returns whether it ended with status 0.
-bool runProgram(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
 }
 
 void measureFirstPaint(benchmark::State& state, const std::vector<std::string>& arguments) {

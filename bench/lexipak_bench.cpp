@@ -1,16 +1,15 @@
-// Figure 4: lexipak extracting every block of a 4 MB pack to text and packing the text back,
-// against copying the pack's bytes to another file the way lexipak writes a pack.
+// Figure 4: lexipak extracting every block of a 4 MB pack to text and packing the text back, two
+// runs of the program, against a durable copy of the pack: a run of dd that copies it and flushes
+// the copy to the disk. lexipak writes durably too (safefile/safe_file.h).
 
-#include "lexipak/lexipak.h"
 #include "lexipak/pack_builder.h"
+#include "program_run.h"
 #include "scratch_directory.h"
 #include "text_generator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,64 +32,51 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
     return bytes;
 }
 
-bool writeAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool flush) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ok = ok && (!flush || ::fsync(fd) == 0);
-    return ::close(fd) == 0 && ok;
-}
-
 // The generated pack, written once per run; never part of the repository.
 const std::string& packPath() {
     static const std::string path = [] {
         const std::string made = scratchDirectory() + "strings.pak";
-        writeAll(made, lexipak::buildStringPack(generateTextBlocks(kBlocks, kStringsPerBlock)),
-                 false);
-        return made;
+        const std::vector<std::uint8_t> pack =
+            lexipak::buildStringPack(generateTextBlocks(kBlocks, kStringsPerBlock));
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool written =
+            fd >= 0 && ::write(fd, pack.data(), pack.size()) == static_cast<ssize_t>(pack.size());
+        if (fd >= 0)
+            ::close(fd);
+        return written ? made : std::string();
     }();
     return path;
-}
-
-int runTool(const std::string& pack, const std::string& text, const char* command,
-            std::ostream& console) {
-    const std::array<std::string, 3> words{pack, text, command};
-    return lexipak::runLexipak(words, console);
 }
 
 void extractAndPack(benchmark::State& state) {
     const std::string& pack = packPath();
     const std::string text = scratchDirectory() + "strings.txt";
     const std::vector<std::uint8_t> original = readAll(pack);
-    // The console goes where a script would send it, one write per progress dot included.
-    std::ofstream console("/dev/null");
+    const std::string lexipak = programPath("lexipak");
     for (auto _ : state) {
-        if (runTool(pack, text, "/E", console) != lexipak::exitSuccess ||
-            runTool(pack, text, "/P", console) != lexipak::exitSuccess) {
+        if (!runProgram({lexipak, pack, text, "/E"}) || !runProgram({lexipak, pack, text, "/P"})) {
             state.SkipWithError("lexipak reported an error");
             return;
         }
     }
-    if (readAll(pack) != original)
+    if (original.empty() || readAll(pack) != original)
         state.SkipWithError("packing the extracted text did not give the pack back");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * original.size()));
 }
 
-// A copy as lexipak writes a pack: read, write, and flush to the disk.
-void copyPack(benchmark::State& state) {
+void durableCopy(benchmark::State& state) {
     const std::string& pack = packPath();
     const std::string copy = scratchDirectory() + "copy.pak";
-    std::size_t size = 0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> bytes = readAll(pack);
-        if (!writeAll(copy, bytes, true)) {
-            state.SkipWithError("cannot write the copy");
+        if (!runProgram({"dd", "if=" + pack, "of=" + copy, "bs=1M", "conv=fsync", "status=none"})) {
+            state.SkipWithError("dd could not copy the pack");
             return;
         }
-        size = bytes.size();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    const std::vector<std::uint8_t> original = readAll(pack);
+    if (original.empty() || readAll(copy) != original)
+        state.SkipWithError("the copy differs from the pack");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * original.size()));
 }
 
 } // namespace
@@ -99,6 +85,6 @@ BENCHMARK(extractAndPack)
     ->Name("Figure4/extractAndPack")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(copyPack)->Name("Figure4/copyPack")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(durableCopy)->Name("Figure4/durableCopy")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace dm::bench

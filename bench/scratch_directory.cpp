@@ -1,29 +1,15 @@
 #include "scratch_directory.h"
 
 #include "demo_data.h"
+#include "fixtures/files/scratch_directory.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 namespace dm::bench {
-namespace {
-
-std::string& madeDirectory() {
-    static std::string directory;
-    return directory;
-}
-
-} // namespace
 
 const std::string& scratchDirectory() {
-    std::string& directory = madeDirectory();
-    if (directory.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "delvemark-bench-XXXXXX");
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch directory in " + pattern);
-        directory = pattern + "/";
-    }
+    static const std::string directory = fixtures::freshTestDirectory("bench").string() + "/";
     return directory;
 }
 
@@ -36,13 +22,6 @@ const std::string& demoDataDirectory() {
         return made;
     }();
     return directory;
-}
-
-void removeScratchDirectory() {
-    if (!madeDirectory().empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(madeDirectory(), ignored);
-    }
 }
 
 } // namespace dm::bench

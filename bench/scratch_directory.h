@@ -1,6 +1,6 @@
 #pragma once
-// The suite's files: one scratch directory for the run, made on first use and removed at the end,
-// and the demo game data generated into it once.
+// The suite's files: one scratch directory for the run (the tests' own kind, removed when the run
+// ends), and the demo game data generated into it once.
 
 #include <string>
 
@@ -11,7 +11,5 @@ const std::string& scratchDirectory();
 
 // The demo data set (pals.dat, T64.TR, doors.gr, strings.pak, lev.ark, ...), written on first use.
 const std::string& demoDataDirectory();
-
-void removeScratchDirectory();
 
 } // namespace dm::bench

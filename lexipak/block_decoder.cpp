@@ -37,7 +37,7 @@ BlockDecoder::Lookup BlockDecoder::walkFromRoot(std::uint32_t bits) const {
         if (next == noChild || next >= pack_.nodes.size()) {
             // Characters before the damage are looked up again from where they end.
             if (lookup.count == 0)
-                lookup = {{}, 0, static_cast<std::uint8_t>(taken), Outcome::damaged};
+                lookup = {static_cast<std::uint8_t>(taken), 0, Outcome::damaged, {}};
             return lookup;
         }
         if (childOf(next, bit) != noChild) {
@@ -84,15 +84,15 @@ DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
     return decoded;
 }
 
-// Where the decoding of one block stands. `window` holds at least 57 bits from bit `start` on;
-// `used` of them are decoded.
+// Where the decoding of one block stands. `window` holds the bits from bit `position` on, the
+// first one highest; `valid` of them are the data's (or the zero bytes behind it).
 struct BlockDecoder::Cursor {
+    std::uint64_t window = 0;
+    std::size_t position = 0;
+    std::size_t valid = 0;
+    char* out = nullptr;
     const std::uint8_t* bytes = nullptr;
     std::size_t endBit = 0;
-    std::size_t start = 0;
-    std::uint64_t window = 0;
-    std::size_t used = 0;
-    char* out = nullptr;
     const char* stringStart = nullptr;
     DecodedText* decoded = nullptr;
     bool running = false;
@@ -108,83 +108,100 @@ BlockDecoder::Cursor BlockDecoder::begin(std::span<const std::uint8_t> block, Sl
         return cursor;
     decoded.stringCount = static_cast<std::uint16_t>(block[0] | (block[1] << 8));
     const std::size_t first = 2 + 2 * std::size_t{decoded.stringCount};
-    if (first >= block.size())
+    if (first >= block.size() || decoded.stringCount == 0)
         return cursor;
     const std::span<const std::uint8_t> data = block.subspan(first);
     slot.bits.assign(data.begin(), data.end());
     slot.bits.resize(data.size() + padding);
-    // Every character takes at least one bit, a lookup writes four slots.
-    slot.characters.resize(8 * data.size() + 4);
+    // Every character of the data takes at least one bit. Behind the data, lookups go on over the
+    // zero bytes up to the next look at the end (at most 64 bits, so 64 characters), and a lookup
+    // writes four slots. The buffer only grows: it is written before it is read.
+    if (const std::size_t room = 8 * data.size() + 64 + 4; slot.characters.size() < room)
+        slot.characters.resize(room);
     cursor.bytes = slot.bits.data();
     cursor.endBit = 8 * data.size();
-    cursor.window = bitsAt(cursor.bytes, 0);
     cursor.out = slot.characters.data();
     cursor.stringStart = cursor.out;
     cursor.running = true;
     return cursor;
 }
 
-// One lookup. Decoding ends at damage or where a code would run past the data; the string under
-// way is then dropped. After an end marker the rest of its byte is skipped.
-void BlockDecoder::step(Cursor& c) const {
-    if (c.start + c.used >= c.endBit || c.decoded->strings.size() >= c.decoded->stringCount) {
-        c.running = false;
-        return;
-    }
-    if (c.used > 57 - lookupBits) {
-        c.start += c.used;
-        c.used = 0;
-        c.window = bitsAt(c.bytes, c.start);
-    }
-    const Lookup lookup = table_[(c.window << c.used) >> (64 - lookupBits)];
-    if (lookup.outcome == Outcome::characters || lookup.outcome == Outcome::ended) {
-        if (c.start + c.used + lookup.bits > c.endBit) {
+// One lookup. The window is filled again when fewer bits are left in it than a lookup reads;
+// decoding ends there once the data is used up, and the string under way is dropped. The table
+// is passed in and the rarer work gets a copy of the cursor and gives one back, so both stay in
+// registers: the characters written never make the compiler load them again.
+inline void BlockDecoder::step(const Lookup* table, Cursor& c) const {
+    if (c.valid < lookupBits) {
+        if (c.position >= c.endBit) {
             c.running = false;
             return;
         }
-        std::memcpy(c.out, lookup.characters.data(), lookup.characters.size());
-        c.out += lookup.count;
-        c.used += lookup.bits;
-    } else if (lookup.outcome == Outcome::beyondReach) {
-        const LongCode code = walkLongCode(c.bytes, c.start + c.used, c.endBit);
+        c.window = bitsAt(c.bytes, c.position);
+        c.valid = 64 - c.position % 8;
+    }
+    const Lookup lookup = table[c.window >> (64 - lookupBits)];
+    std::memcpy(c.out, lookup.characters.data(), lookup.characters.size());
+    c.out += lookup.count;
+    c.window <<= lookup.bits;
+    c.position += lookup.bits;
+    c.valid -= lookup.bits;
+    if (lookup.outcome != Outcome::characters) [[unlikely]]
+        c = finishLookup(c, lookup);
+}
+
+// A lookup that ended a string, met damage or needs a long code. A string is complete only when
+// its end marker lies within the data; after it the rest of its byte is skipped. Decoding ends at
+// damage, at a long code that runs past the data and after the block's last string.
+BlockDecoder::Cursor BlockDecoder::finishLookup(Cursor c, const Lookup& lookup) const {
+    if (lookup.outcome == Outcome::damaged) {
+        c.running = false;
+        return c;
+    }
+    if (lookup.outcome == Outcome::beyondReach) {
+        const LongCode code = walkLongCode(c.bytes, c.position, c.endBit);
         if (!code.found) {
             c.running = false;
-            return;
+            return c;
         }
         *c.out++ = code.character;
-        c.used = code.end - c.start;
-    } else {
+        c.position = code.end;
+        c.valid = 0;
+        if (code.character != endMarker)
+            return c;
+    }
+    if (c.position > c.endBit) {
         c.running = false;
-        return;
+        return c;
     }
-    if (lookup.outcome != Outcome::characters && c.out[-1] == endMarker) {
-        c.decoded->strings.emplace_back(c.stringStart, c.out);
-        c.stringStart = c.out;
-        c.start = (c.start + c.used + 7) / 8 * 8;
-        c.used = 0;
-        c.window = bitsAt(c.bytes, c.start);
-    }
+    c.decoded->strings.emplace_back(c.stringStart, c.out);
+    c.stringStart = c.out;
+    c.running = c.decoded->strings.size() < c.decoded->stringCount;
+    c.position = (c.position + 7) / 8 * 8;
+    c.valid = 0;
+    return c;
 }
 
 const DecodedText& BlockDecoder::decodeText(std::span<const std::uint8_t> block) {
+    const Lookup* table = table_.data();
     Cursor cursor = begin(block, slots_[0]);
     while (cursor.running)
-        step(cursor);
+        step(table, cursor);
     return slots_[0].decoded;
 }
 
 std::array<const DecodedText*, 2> BlockDecoder::decodeTwo(std::span<const std::uint8_t> first,
                                                           std::span<const std::uint8_t> second) {
+    const Lookup* table = table_.data();
     Cursor a = begin(first, slots_[0]);
     Cursor b = begin(second, slots_[1]);
     while (a.running && b.running) {
-        step(a);
-        step(b);
+        step(table, a);
+        step(table, b);
     }
     while (a.running)
-        step(a);
+        step(table, a);
     while (b.running)
-        step(b);
+        step(table, b);
     return {&slots_[0].decoded, &slots_[1].decoded};
 }
 

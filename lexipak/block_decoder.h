@@ -2,7 +2,9 @@
 // Table-driven decoding of a pack's blocks. Every code starts at the root, so one table, indexed
 // by the next 12 bits, tells which characters those bits yield from the root (up to 4, ending at
 // an end marker) and how many bits they take: one lookup for several characters instead of one
-// tree step per bit. Codes longer than the table's reach are walked bit by bit.
+// tree step per bit. Codes longer than the table's reach are walked bit by bit. A lookup that
+// yields characters only is all the work for them; the end of a string, damage and the end of the
+// data are looked at only where a lookup ends a string or the bits run out.
 
 #include "lexipak/huffman.h"
 #include "lexipak/string_pack.h"
@@ -36,11 +38,12 @@ class BlockDecoder {
     static constexpr int lookupBits = 12;
 
     enum class Outcome : std::uint8_t { characters, ended, damaged, beyondReach };
+    // The bits come first: the shift of the window is then the lowest byte of the entry.
     struct alignas(8) Lookup {
-        std::array<char, 4> characters{};
-        std::uint8_t count = 0;
         std::uint8_t bits = 0; // the bits the characters take (up to the damaged link, if damaged)
+        std::uint8_t count = 0;
         Outcome outcome = Outcome::characters;
+        std::array<char, 4> characters{};
     };
 
     Lookup walkFromRoot(std::uint32_t bits) const;
@@ -63,7 +66,8 @@ class BlockDecoder {
     };
     struct Cursor;
     Cursor begin(std::span<const std::uint8_t> block, Slot& slot) const;
-    void step(Cursor& cursor) const;
+    void step(const Lookup* table, Cursor& cursor) const;
+    Cursor finishLookup(Cursor cursor, const Lookup& lookup) const;
 
     const StringPack& pack_;
     std::vector<Lookup> table_; // 2^lookupBits entries

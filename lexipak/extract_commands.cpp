@@ -1,8 +1,8 @@
 #include "lexipak/extract_commands.h"
 
 #include "lexipak/block_decoder.h"
-#include "lexipak/file_access.h"
 #include "lexipak/text_format.h"
+#include "safefile/safe_file.h"
 
 namespace lexipak {
 namespace {
@@ -16,10 +16,11 @@ void appendBlockText(std::string& text, const StringPack& pack, const DecodedTex
     appendBlockSection(text, k, pack.directory[k].id, block.stringCount, block.strings);
 }
 
-bool write(const std::string& path, const std::string& text, WriteMode mode, Console& console) {
-    const std::string failure = writeTextFile(path, text, mode);
+// Puts the written text in place; a failure is an error on the console.
+bool finish(safefile::FileReplacement& file, Console& console) {
+    const std::string failure = file.commit();
     if (!failure.empty())
-        console.error(cannotWriteMessage(path, failure));
+        console.error(" Error: " + failure);
     return failure.empty();
 }
 
@@ -31,7 +32,7 @@ constexpr std::size_t textPiece = 1 << 18;
 
 void extractBlocks(const StringPack& pack, const std::string& packPath, const std::string& textPath,
                    std::size_t first, Console& console) {
-    TextFileWriter file(textPath, WriteMode::replace);
+    safefile::FileReplacement file(textPath);
     const auto blockCount = static_cast<std::int64_t>(pack.directory.size());
     std::string text =
         fileHeaderText(packPath, pack.nodes.size(), blockCount - static_cast<std::int64_t>(first));
@@ -54,9 +55,7 @@ void extractBlocks(const StringPack& pack, const std::string& packPath, const st
         }
     }
     file.write(text);
-    if (const std::string failure = file.finish(); !failure.empty())
-        console.error(cannotWriteMessage(textPath, failure));
-    else
+    if (finish(file, console))
         console.line("Ok..");
 }
 
@@ -70,7 +69,9 @@ void extractOneBlock(const StringPack& pack, const std::string& textPath, std::i
     BlockDecoder decoder(pack);
     const auto block = static_cast<std::size_t>(k);
     appendBlockText(text, pack, decoder.decodeText(readBlockBytes(pack, block)), block, console);
-    write(textPath, text, WriteMode::append, console);
+    safefile::FileReplacement file(textPath, safefile::FileReplacement::Start::withOldContents);
+    file.write(text);
+    finish(file, console);
 }
 
 } // namespace lexipak

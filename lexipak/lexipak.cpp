@@ -6,8 +6,7 @@
 #include "lexipak/file_access.h"
 #include "lexipak/numeric_value.h"
 #include "lexipak/pack_commands.h"
-
-#include <cstring>
+#include "safefile/safe_file.h"
 
 namespace lexipak {
 namespace {
@@ -46,10 +45,11 @@ void runPacking(Command command, StringPack pack, int packWriteError, const Word
     const PackResult result = run(std::move(pack), std::move(*text), console);
     if (!result.toWrite)
         return;
-    failure = packWriteError != 0 ? std::strerror(packWriteError)
-                                  : replaceFileContents(words.packPath, result.toWrite->file);
+    failure = packWriteError != 0
+                  ? safefile::cannotWriteMessage(words.packPath, packWriteError)
+                  : safefile::replaceFileContents(words.packPath, result.toWrite->file);
     if (!failure.empty())
-        console.error(cannotWriteMessage(words.packPath, failure));
+        console.error(" Error: " + failure);
     else if (result.completed)
         console.line(" ---- Done! ----");
 }

@@ -52,9 +52,15 @@ double numericValue(std::string_view text) {
     if (start == std::string_view::npos)
         return 0;
     text.remove_prefix(start);
-    const std::string number(text.substr(0, numberLength(text)));
-    if (number.empty())
-        return 0;
+    const std::string_view digits = text.substr(0, numberLength(text));
+    // Plain digits, as in every string line, are whole already and exact below 2^53.
+    if (digits.size() <= 15 && std::ranges::all_of(digits, isDigit)) {
+        double value = 0;
+        for (const char digit : digits)
+            value = value * 10 + (digit - '0');
+        return value;
+    }
+    const std::string number(digits);
     // Adding 0.0 turns a rounded -0 into 0.
     return std::nearbyint(std::strtod(number.c_str(), nullptr)) + 0.0;
 }

@@ -80,30 +80,45 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
     scratch_.resize((longestCode_ * (piece + 2) + 7) / 8 + 8);
     EncodedLength encoded;
     BitWriter writer(scratch_.data());
+    const PairCode* pairs = pairs_.data(); // held here, where the bytes written cannot change it
     const auto byteAt = [text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::size_t pairsEnd = text.empty() ? 0 : text.size() - 1; // pairs start before this
     std::size_t at = 0;
-    std::size_t pieceEnd = piece;
     while (at < text.size()) {
-        const PairCode pair =
-            at + 1 < text.size() ? pairs_[byteAt(at) * 256 + byteAt(at + 1)] : PairCode{};
-        if (pair.length > 0) {
+        // Pairs of characters with a code of their own, the common case: two pairs in one put
+        // while their codes fit it, then one at a time.
+        const std::size_t stop = std::min(at + piece, pairsEnd);
+        while (at + 2 < stop) {
+            const PairCode first = pairs[byteAt(at) * 256 + byteAt(at + 1)];
+            const PairCode second = pairs[byteAt(at + 2) * 256 + byteAt(at + 3)];
+            const std::uint32_t length = first.length + second.length;
+            if (first.length == 0 || second.length == 0 || length > maxWordCode)
+                break;
+            writer.put((std::uint64_t{first.bits} << second.length) | second.bits, length);
+            at += 4;
+        }
+        while (at < stop) {
+            const PairCode pair = pairs[byteAt(at) * 256 + byteAt(at + 1)];
+            if (pair.length == 0)
+                break;
             writer.put(pair.bits, pair.length);
             at += 2;
-        } else if (const Code code = codes_[byteAt(at)]; code.length == 0) {
-            encoded.charMissing = true;
-            break;
-        } else if (code.length <= maxWordCode) {
-            writer.put(code.bits, code.length);
-            ++at;
-        } else {
-            for (const std::uint8_t bit : pack_.codes[*pack_.characterNodes[byteAt(at)]])
-                writer.put(bit, 1);
+        }
+        // A character on its own: the first of a pair without a code, or the last one.
+        if (at < stop || at == pairsEnd) {
+            const Code code = codes_[byteAt(at)];
+            if (code.length == 0) {
+                encoded.charMissing = true;
+                break;
+            }
+            if (code.length <= maxWordCode)
+                writer.put(code.bits, code.length);
+            else
+                for (const std::uint8_t bit : pack_.codes[*pack_.characterNodes[byteAt(at)]])
+                    writer.put(bit, 1);
             ++at;
         }
-        if (at >= pieceEnd) {
-            out.insert(out.end(), scratch_.data(), writer.restartAt(scratch_.data()));
-            pieceEnd = at + piece;
-        }
+        out.insert(out.end(), scratch_.data(), writer.restartAt(scratch_.data()));
     }
     encoded.characters = at;
     std::uint8_t* end = writer.finish();

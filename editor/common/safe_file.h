@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reads, and writes that either complete or leave the old file untouched.
+// Whole-file reads, and writes that either complete or leave the old file untouched (through the
+// safe-file library shared with lexipak, safefile/safe_file.h).
 
 #include "status.h"
 
@@ -17,9 +18,9 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 // Size of the file in bytes, or nothing when it does not exist or cannot be examined.
 std::optional<std::uint64_t> fileSize(const std::string& path);
 
-// Writes `bytes` as the new content of `path` through a temporary file in the same directory,
-// flushed to disk and then renamed over the original, whose permissions it keeps. On failure the
-// original file is as it was and the message names the file and the system's reason.
+// Writes `bytes` as the new content of `path` (or of the file a symbolic link there names) as
+// safefile::replaceFileContents does: on failure the file is as it was and the message names the
+// file and the system's reason.
 Status replaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Reads the file, lets `edit` change its bytes in memory (it may grow them), and replaces the file

@@ -1,13 +1,12 @@
 #include "editor_locations.h"
 
+#include "common/safe_file.h"
 #include "level/new_level_template.h"
 #include "program_directory.h"
 #include "resources/name_list_files.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace dm {
@@ -80,8 +79,8 @@ Status prepareSettingsDirectory(const EditorDirectories& directories) {
                                "\": " + error.message());
     for (const NameListFile& list : nameListFiles()) {
         const std::string path = nameListPath(directories.settings, list.FileName);
-        if (!std::ofstream(path, std::ios::binary))
-            return Status::failure("Cannot create \"" + path + "\": " + std::strerror(errno));
+        if (Status created = replaceFileContents(path, {}); !created.ok())
+            return created;
     }
     return Status::success();
 }

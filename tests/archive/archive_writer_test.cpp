@@ -3,7 +3,7 @@
 #include "archive/block_encoder.h"
 #include "archive/read_archive_directory.h"
 #include "common/little_endian.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,8 @@ TEST(ArchiveWriter, LaysOutTheDirectoryThenTheBlocksInNumberOrder) {
               (BlockEntry{levelAt, dm::kCompressedFlags, storedSize, storedSize}));
     EXPECT_EQ(ArchiveWriter::entryIn(file, 85),
               (BlockEntry{levelAt + storedSize, dm::kRawFlags, 134, 134}));
-    EXPECT_EQ(ArchiveWriter::entryIn(file, 200), (BlockEntry{levelAt + storedSize + 134, 9, 3, 10}));
+    EXPECT_EQ(ArchiveWriter::entryIn(file, 200),
+              (BlockEntry{levelAt + storedSize + 134, 9, 3, 10}));
     EXPECT_EQ(ArchiveWriter::entryIn(file, 6), (BlockEntry{0, 0, 0, 0}));
 
     EXPECT_EQ(slice(file, directoryEnd, storedLevel.size()), storedLevel);

@@ -2,7 +2,7 @@
 #include "archive/ark_directory.h"
 #include "archive/read_archive_directory.h"
 #include "common/little_endian.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 
 #include <gtest/gtest.h>
 

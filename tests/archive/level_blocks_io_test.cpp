@@ -4,9 +4,9 @@
 #include "archive/level_blocks_io.h"
 #include "archive/read_archive_directory.h"
 #include "common/little_endian.h"
+#include "fixtures/files/scratch_directory.h"
+#include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/test_directory.h"
-#include "fixtures/level/write_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // --check and --find run as processes on the demo archive, with no display.
 
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/process/program_run.h"
 #include "installation_fixture.h"
 #include "levels/demo_levels.h"

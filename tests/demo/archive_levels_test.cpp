@@ -6,7 +6,7 @@
 #include "archive/block_encoder.h"
 #include "archive/read_archive_directory.h"
 #include "demo_data_files.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "level/current_level.h"
 #include "level/object_lists.h"
 #include "level_consistency.h"

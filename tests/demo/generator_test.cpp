@@ -2,7 +2,7 @@
 // and a usage message for arguments it does not take.
 
 #include "demo_data_files.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/process/program_run.h"
 
 #include <gtest/gtest.h>

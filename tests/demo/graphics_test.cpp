@@ -5,7 +5,7 @@
 #include "common/little_endian.h"
 #include "common/scripted_prompts.h"
 #include "demo_data_files.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "resources/door_images.h"
 #include "resources/palette.h"
 #include "resources/texture_images.h"

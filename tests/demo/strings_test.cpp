@@ -3,7 +3,7 @@
 // way Update Strings makes them carry the expected names.
 
 #include "demo_data_files.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/process/program_run.h"
 #include "resources/name_list_files.h"
 #include "resources/name_lists.h"

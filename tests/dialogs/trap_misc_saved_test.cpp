@@ -6,7 +6,7 @@
 
 #include "archive/archive_writer.h"
 #include "archive/level_blocks_io.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "levels/demo_levels.h"
 
 #include <gtest/gtest.h>

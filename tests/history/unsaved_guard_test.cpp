@@ -3,10 +3,10 @@
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
 #include "common/scripted_prompts.h"
+#include "fixtures/files/scratch_directory.h"
+#include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/stored_level.h"
-#include "fixtures/level/test_directory.h"
-#include "fixtures/level/write_failure.h"
 #include "history/unsaved_guard.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Runs the real delvemark program's headless commands, with no display in its environment.
 
 #include "archive/archive_writer.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
 
 #include <gtest/gtest.h>

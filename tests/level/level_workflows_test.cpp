@@ -1,5 +1,5 @@
 #include "archive/read_archive_directory.h"
-#include "fixtures/level/write_failure.h"
+#include "fixtures/files/write_failure.h"
 #include "level/level_workflows.h"
 #include "workflow_fixture.h"
 

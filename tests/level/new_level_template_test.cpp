@@ -1,4 +1,4 @@
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "level/new_level_template.h"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 
 #include "archive/archive_writer.h"
 #include "common/scripted_prompts.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/scripted_level_chooser.h"
-#include "fixtures/level/test_directory.h"
 #include "level/current_level.h"
 
 #include <gtest/gtest.h>

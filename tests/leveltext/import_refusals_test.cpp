@@ -5,7 +5,7 @@
 
 #include "archive/archive_writer.h"
 #include "fixtures/level/stored_level.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/process/command_output.h"
 #include "level_samples.h"
 #include "leveltext/json_commands.h"

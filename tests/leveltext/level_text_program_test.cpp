@@ -1,7 +1,7 @@
 // The real program's --export-level, --import-level and --diff, run without a display: a level
 // through standard output and standard input into another slot, and --diff's exit statuses.
 
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/process/program_run.h"
 #include "game_files.h"
 

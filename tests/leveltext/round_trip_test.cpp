@@ -3,7 +3,7 @@
 // unchanged; the text's layout gives every tile and every object a line of its own.
 
 #include "archive/read_archive_directory.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "game_files.h"
 #include "level_samples.h"
 #include "leveltext/level_text_reader.h"

@@ -1,4 +1,5 @@
-#include "fixtures/level/write_failure.h"
+#include "fixtures/files/scratch_directory.h"
+#include "fixtures/files/write_failure.h"
 #include "lexipak/huffman.h"
 #include "lexipak/lexipak.h"
 #include "lexipak/pack_builder.h"
@@ -55,7 +56,7 @@ std::string section(int number, int id, const std::vector<std::string>& strings)
 class Commands : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = testing::freshDirectory();
+        dir_ = dm::fixtures::freshTestDirectory("lexipak_commands");
         writeFile(packPath(), lexipak::buildStringPack(blocks));
         original_ = readBytes(packPath());
     }

@@ -1,5 +1,6 @@
 // Runs the built tool as a separate process, as a user or the editor starts it.
 
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/process/program_run.h"
 #include "lexipak/pack_builder.h"
 #include "test_support.h"
@@ -48,7 +49,8 @@ TEST(LexipakProcess, AnswersHelpAndVersion) {
 }
 
 TEST(LexipakProcess, TakesEachArgumentAsGivenSoPathsMayHoldBlanks) {
-    const auto games = testing::freshDirectory() / "My Games" / "data  dir";
+    const auto games =
+        dm::fixtures::freshTestDirectory("lexipak_process") / "My Games" / "data  dir";
     std::filesystem::create_directories(games);
     const std::string pack = (games / "strings.pak").string();
     const std::string text = (games / " all strings.txt").string();
@@ -74,7 +76,7 @@ TEST(LexipakProcess, TakesEachArgumentAsGivenSoPathsMayHoldBlanks) {
 }
 
 TEST(LexipakProcess, AnEmptyArgumentIsAWordOfItsOwn) {
-    const auto dir = testing::freshDirectory();
+    const auto dir = dm::fixtures::freshTestDirectory("lexipak_process");
     const std::string pack = (dir / "strings.pak").string();
     writeFile(pack, lexipak::buildStringPack({{"one"}}));
     const ProgramRun run = runTool({pack, "", "/e", "0"});
@@ -83,7 +85,7 @@ TEST(LexipakProcess, AnEmptyArgumentIsAWordOfItsOwn) {
 }
 
 TEST(LexipakProcess, ExtractsEditsAndPacksAsAUserWould) {
-    const auto dir = testing::freshDirectory();
+    const auto dir = dm::fixtures::freshTestDirectory("lexipak_process");
     const std::string pack = (dir / "strings.pak").string();
     const std::string text = (dir / "strings.txt").string();
     writeFile(pack, lexipak::buildStringPack({{"a sword", "an\naxe"}, {"a troll", "an orc"}}));
@@ -138,7 +140,7 @@ TEST(LexipakProcess, ExtractsEditsAndPacksAsAUserWould) {
 }
 
 TEST(LexipakProcess, EndsWithFailureWhenTheTextCannotBeWritten) {
-    const auto dir = testing::freshDirectory();
+    const auto dir = dm::fixtures::freshTestDirectory("lexipak_process");
     const std::string pack = (dir / "strings.pak").string();
     writeFile(pack, lexipak::buildStringPack({{"one"}}));
     const std::string text = (dir / "missing" / "out.txt").string();

@@ -1,6 +1,5 @@
 #pragma once
-// Shared helpers of the string pack tool's tests: a scratch directory per test, file access, and
-// the five-node example pack.
+// Shared helpers of the string pack tool's tests: file access and the five-node example pack.
 
 #include "lexipak/string_pack.h"
 
@@ -10,9 +9,6 @@
 #include <vector>
 
 namespace lexipak::testing {
-
-// An empty directory named after the running test.
-std::filesystem::path freshDirectory();
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void writeFile(const std::filesystem::path& path, const std::string& text);

@@ -3,8 +3,8 @@
 
 #include "archive/read_archive_directory.h"
 #include "demo_data.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/stored_level.h"
-#include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
 #include "installation_fixture.h"
 #include "level/current_level.h"

@@ -1,5 +1,6 @@
 #include "common/little_endian.h"
 #include "common/scripted_prompts.h"
+#include "fixtures/files/scratch_directory.h"
 #include "resources/door_images.h"
 #include "temp_files.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-using dm::test::ScratchDirectory;
 using dm::test::writeFile;
 using Strings = std::vector<std::string>;
 
@@ -68,7 +68,7 @@ class Doors : public testing::Test {
     }
     void load(const std::string& name) { dm::loadDoorBitmaps(path(name), doors_, prompts_); }
 
-    ScratchDirectory dir_;
+    const std::filesystem::path dir_ = dm::fixtures::freshTestDirectory("resources");
     dm::DoorImages doors_;
     dm::ScriptedPrompts prompts_;
 };

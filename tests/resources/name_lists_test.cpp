@@ -1,3 +1,4 @@
+#include "fixtures/files/scratch_directory.h"
 #include "resources/name_lists.h"
 #include "temp_files.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-using dm::test::ScratchDirectory;
 using dm::test::writeFile;
 
 const std::string Hyphens(78, '-');
@@ -53,9 +53,9 @@ class NameListFiles : public testing::Test {
     void write(const std::string& name, const std::string& text) const {
         writeFile(dir_ / name, text);
     }
-    std::vector<std::string> load() { return dm::loadNameLists(dir_.path().string(), lists_); }
+    std::vector<std::string> load() { return dm::loadNameLists(dir_.string(), lists_); }
 
-    ScratchDirectory dir_;
+    const std::filesystem::path dir_ = dm::fixtures::freshTestDirectory("resources");
     dm::NameLists lists_;
 };
 

@@ -1,3 +1,4 @@
+#include "fixtures/files/scratch_directory.h"
 #include "resources/palette.h"
 #include "temp_files.h"
 
@@ -5,11 +6,10 @@
 
 namespace {
 
-using dm::test::ScratchDirectory;
 using dm::test::writeFile;
 
 TEST(Palette, ScalesEveryByteByFourWithinEightBits) {
-    const ScratchDirectory dir;
+    const auto dir = dm::fixtures::freshTestDirectory("resources");
     std::vector<std::uint8_t> stored(dm::Palette::ByteCount + 10, 1);
     stored[0] = 63;
     stored[1] = 64;
@@ -31,7 +31,7 @@ TEST(Palette, ScalesEveryByteByFourWithinEightBits) {
 }
 
 TEST(Palette, UnreadableOrShortFileKeepsTheColoursItDoesNotHave) {
-    const ScratchDirectory dir;
+    const auto dir = dm::fixtures::freshTestDirectory("resources");
     writeFile(dir / "full.dat", std::vector<std::uint8_t>(dm::Palette::ByteCount, 2));
     writeFile(dir / "short.dat", std::vector<std::uint8_t>{5, 6, 7, 8});
     dm::Palette palette;

@@ -1,5 +1,6 @@
 #include "common/little_endian.h"
 #include "common/scripted_prompts.h"
+#include "fixtures/files/scratch_directory.h"
 #include "resources/texture_images.h"
 #include "temp_files.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-using dm::test::ScratchDirectory;
 using dm::test::writeFile;
 using Strings = std::vector<std::string>;
 
@@ -53,7 +53,7 @@ class Textures : public testing::Test {
     }
     void load(const std::string& name) { dm::loadTextures(path(name), *textures_, prompts_); }
 
-    ScratchDirectory dir_;
+    const std::filesystem::path dir_ = dm::fixtures::freshTestDirectory("resources");
     std::unique_ptr<dm::TextureImages> textures_ = std::make_unique<dm::TextureImages>();
     dm::ScriptedPrompts prompts_;
 };

@@ -1,5 +1,5 @@
-#include "fixtures/level/test_directory.h"
-#include "fixtures/level/write_failure.h"
+#include "fixtures/files/scratch_directory.h"
+#include "fixtures/files/write_failure.h"
 #include "installation_fixture.h"
 #include "startup/configuration.h"
 #include "startup/data_paths.h"

@@ -2,8 +2,8 @@
 // window cannot take end with the usage text.
 
 #include "archive/archive_writer.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/test_directory.h"
 #include "fixtures/process/program_run.h"
 #include "view/png_writer.h"
 #include "view/render_command.h"

@@ -1,5 +1,6 @@
 #include "startup/editor_locations.h"
 
+#include "fixtures/files/scratch_directory.h"
 #include "installation_fixture.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,7 @@ TEST(EditorLocations, OnlyACopyThatCannotWriteItsDirectoryMovesItsFiles) {
 }
 
 TEST(EditorLocations, ANewSettingsDirectoryStartsWithEmptyNameLists) {
-    const auto root = std::filesystem::temp_directory_path() / "dm_settings_directory";
-    std::filesystem::remove_all(root);
+    const auto root = dm::fixtures::freshTestDirectory("settings_directory");
     const EditorDirectories installed{"/usr/bin/", "/usr/share/delvemark/",
                                       (root / "config" / "delvemark/").string()};
     ASSERT_TRUE(dm::prepareSettingsDirectory(installed).ok());

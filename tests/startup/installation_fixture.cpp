@@ -1,7 +1,7 @@
 #include "installation_fixture.h"
 
 #include "common/little_endian.h"
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 #include "level/level_block.h"
 #include "pictures/bmp_file.h"
 

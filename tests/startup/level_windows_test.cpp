@@ -5,8 +5,8 @@
 #include "archive/archive_writer.h"
 #include "archive/read_archive_directory.h"
 #include "find_child.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/test_directory.h"
 #include "window_shell.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "archive/archive_writer.h"
 #include "find_child.h"
+#include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/write_failure.h"
 #include "window_shell.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 // list the tool cannot make keeps its old names.
 
 #include "common/scripted_prompts.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/scripted_level_chooser.h"
-#include "fixtures/level/test_directory.h"
 #include "installation_fixture.h"
 #include "lexipak/pack_builder.h"
 #include "qt_test_application.h"

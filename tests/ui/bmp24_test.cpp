@@ -1,10 +1,10 @@
 #include "common/little_endian.h"
+#include "fixtures/files/scratch_directory.h"
 #include "ui/bmp24.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -34,13 +34,11 @@ std::vector<std::uint8_t> bmp24(int width, int height) {
     return file;
 }
 
-// A file of the running test's own: the tests of this program run side by side as processes.
+// A directory of the process's own: the tests of this program run side by side as processes.
 std::string written(const std::vector<std::uint8_t>& bytes) {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto path = std::filesystem::temp_directory_path() / ("dm_bmp24_" + test + ".bmp");
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    static const std::filesystem::path directory = dm::fixtures::freshTestDirectory("ui_bmp24");
+    const std::filesystem::path path = directory / "picture.bmp";
+    dm::fixtures::writeFileBytes(path, bytes);
     return path.string();
 }
 

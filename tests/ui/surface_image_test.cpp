@@ -1,3 +1,4 @@
+#include "fixtures/files/scratch_directory.h"
 #include "qt_test_application.h"
 #include "ui/surface_image.h"
 
@@ -11,13 +12,6 @@
 
 namespace {
 
-std::filesystem::path freshDirectory(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("dm_ui_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 TEST(SurfaceImage, ShowsTheSurfacePixelsWithoutCopyingThem) {
     dm::RgbSurface surface(5, 4);
     const QImage image = dm::surfaceImage(surface);
@@ -29,7 +23,7 @@ TEST(SurfaceImage, ShowsTheSurfacePixelsWithoutCopyingThem) {
 }
 
 TEST(SurfaceImage, StartPictureFillsTheSurfaceFromItsTopLeft) {
-    const auto dir = freshDirectory("start_picture");
+    const auto dir = dm::fixtures::freshTestDirectory("ui_start_picture");
     QImage picture(6, 3, QImage::Format_RGB888);
     picture.fill(qRgb(200, 100, 50));
     picture.setPixel(5, 2, qRgb(1, 2, 3));
@@ -68,7 +62,7 @@ std::string topDownCopy(const std::string& bottomUp, int width, int height) {
 
 TEST(SurfaceImage, StartPictureOfEachBmpKindKeepsEveryPixel) {
     dm::test::qtApplication();
-    const auto dir = freshDirectory("bmp_kinds");
+    const auto dir = dm::fixtures::freshTestDirectory("ui_bmp_kinds");
     constexpr int width = 7; // rows padded to whole words
     constexpr int height = 3;
     QImage picture(width, height, QImage::Format_RGB888);
@@ -106,7 +100,7 @@ TEST(SurfaceImage, StartPictureOfEachBmpKindKeepsEveryPixel) {
 }
 
 TEST(SurfaceImage, MissingOrBrokenStartPictureGivesAPlainSurfaceAndSaysWhy) {
-    const auto dir = freshDirectory("broken_picture");
+    const auto dir = dm::fixtures::freshTestDirectory("ui_broken_picture");
     const std::string broken = (dir / "broken.bmp").string();
     std::FILE* file = std::fopen(broken.c_str(), "wb");
     ASSERT_NE(file, nullptr);
@@ -131,7 +125,7 @@ TEST(SurfaceImage, MissingOrBrokenStartPictureGivesAPlainSurfaceAndSaysWhy) {
 
 TEST(SurfaceImage, ToolkitMatchesTheTranslatedPatternsInEitherCase) {
     dm::test::qtApplication();
-    const auto dir = freshDirectory("patterns");
+    const auto dir = dm::fixtures::freshTestDirectory("ui_patterns");
     for (const char* name : {"lev.ark", "LEV2.ARK", "Lev3.Ark", "lev.txt", "ark"})
         std::fclose(std::fopen((dir / name).c_str(), "w"));
     QDir listing(QString::fromStdString(dir.string()));

@@ -1,3 +1,4 @@
+#include "fixtures/files/scratch_directory.h"
 #include "qt_test_application.h"
 #include "ui/waiting_launcher.h"
 
@@ -12,9 +13,7 @@ using Ending = dm::ProgramOutcome::Ending;
 
 TEST(WaitingLauncher, PassesEachArgumentAsItIsWithoutAShellAndWaitsForTheEnd) {
     dm::test::qtApplication();
-    const auto dir = std::filesystem::temp_directory_path() / "dm_ui_launcher";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = dm::fixtures::freshTestDirectory("ui_launcher");
     const auto odd = dir / "a b;touch injected";
 
     dm::WaitingLauncher launcher;

@@ -1,7 +1,7 @@
 #include "png_reading.h"
 #include "view/png_writer.h"
 
-#include "fixtures/level/test_directory.h"
+#include "fixtures/files/scratch_directory.h"
 
 #include <gtest/gtest.h>
 

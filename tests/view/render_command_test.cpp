@@ -2,8 +2,8 @@
 #include "view/render_command.h"
 
 #include "archive/archive_writer.h"
+#include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/level_builder.h"
-#include "fixtures/level/test_directory.h"
 #include "fixtures/process/command_output.h"
 
 #include <gtest/gtest.h>
