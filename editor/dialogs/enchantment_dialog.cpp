@@ -8,9 +8,10 @@
 
 namespace dm {
 
-TForm5::TForm5(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-    : ObjectRecordDialog(QStringLiteral("Object Special "), prompts, mainWindow), names_(names),
-      comboBox1_(new QComboBox(this)), listBox1_(new QListWidget(this)) {
+TForm5::TForm5(LevelEditDoor& door, const NameLists& names, Prompts& prompts, QWidget& mainWindow)
+    : ObjectRecordDialog(QStringLiteral("Object Special "), door, EditKind::ObjectSpecial, prompts,
+                         mainWindow),
+      names_(names), comboBox1_(new QComboBox(this)), listBox1_(new QListWidget(this)) {
     comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
     listBox1_->setObjectName(QStringLiteral("ListBox1"));
     for (const EnchantmentClass& listed : EnchantmentClasses)

@@ -14,7 +14,7 @@ namespace dm {
 class TForm5 : public ObjectRecordDialog {
   public:
     // `names` holds the spell names the classes list.
-    TForm5(const NameLists& names, Prompts& prompts, QWidget& mainWindow);
+    TForm5(LevelEditDoor& door, const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
     // Opened by ObjectSpecial1Click.
     void FormActivate() override;

@@ -8,8 +8,9 @@
 
 namespace dm {
 
-TForm3::TForm3(Prompts& prompts, QWidget& mainWindow)
-    : ObjectRecordDialog(QStringLiteral("Flags"), prompts, mainWindow) {
+TForm3::TForm3(LevelEditDoor& door, Prompts& prompts, QWidget& mainWindow)
+    : ObjectRecordDialog(QStringLiteral("Flags"), door, EditKind::ObjectFlags, prompts,
+                         mainWindow) {
     auto* rows = new QFormLayout;
     for (std::size_t row = 0; row < FlagRows.size(); ++row) {
         auto* label = new QLabel(QString::fromLatin1(FlagRows[row].label), this);

@@ -12,7 +12,7 @@ namespace dm {
 
 class TForm3 : public ObjectRecordDialog {
   public:
-    TForm3(Prompts& prompts, QWidget& mainWindow);
+    TForm3(LevelEditDoor& door, Prompts& prompts, QWidget& mainWindow);
 
     // Opened by ObjectFlags1Click.
     void FormActivate() override;

@@ -39,9 +39,10 @@ void fitToNames(QComboBox& list) {
 
 } // namespace
 
-KindRowsDialog::KindRowsDialog(const QString& caption, const KindTable& table,
-                               const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-    : ObjectRecordDialog(caption, prompts, mainWindow), table_(table), names_(names),
+KindRowsDialog::KindRowsDialog(const QString& caption, const KindTable& table, LevelEditDoor& door,
+                               EditKind kind, const NameLists& names, Prompts& prompts,
+                               QWidget& mainWindow)
+    : ObjectRecordDialog(caption, door, kind, prompts, mainWindow), table_(table), names_(names),
       comboBox1_(new QComboBox(this)) {
     comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
     fitToNames(*comboBox1_);

@@ -27,8 +27,8 @@ class KindRowsDialog : public ObjectRecordDialog {
     void Button2Click(); // Cancel
 
   protected:
-    KindRowsDialog(const QString& caption, const KindTable& table, const NameLists& names,
-                   Prompts& prompts, QWidget& mainWindow);
+    KindRowsDialog(const QString& caption, const KindTable& table, LevelEditDoor& door,
+                   EditKind kind, const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
   private:
     // Row n (from 1): Labeln, Editn, the list ComboBox(n+1) in the edit's place, and CheckBoxn or

@@ -10,9 +10,9 @@ namespace dm {
 
 class TForm12 : public KindRowsDialog {
   public:
-    TForm12(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-        : KindRowsDialog(QStringLiteral("Misc. Objects with Special Values"), miscKinds(), names,
-                         prompts, mainWindow) {}
+    TForm12(LevelEditDoor& door, const NameLists& names, Prompts& prompts, QWidget& mainWindow)
+        : KindRowsDialog(QStringLiteral("Misc. Objects with Special Values"), miscKinds(), door,
+                         EditKind::MiscObject, names, prompts, mainWindow) {}
 };
 
 } // namespace dm

@@ -10,9 +10,10 @@
 
 namespace dm {
 
-TForm4::TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-    : ObjectRecordDialog(QStringLiteral("Mobile Extra Info"), prompts, mainWindow), names_(names),
-      rows_(new QFormLayout), comboBox3_(addList("NPC_WhoAmI:", "ComboBox3")),
+TForm4::TForm4(LevelEditDoor& door, const NameLists& names, Prompts& prompts, QWidget& mainWindow)
+    : ObjectRecordDialog(QStringLiteral("Mobile Extra Info"), door, EditKind::MobileExtraInfo,
+                         prompts, mainWindow),
+      names_(names), rows_(new QFormLayout), comboBox3_(addList("NPC_WhoAmI:", "ComboBox3")),
       comboBox1_(addList("NPC_Attitude:", "ComboBox1")), edit4_(addNumber("NPC_X-Home:", "Edit4")),
       edit3_(addNumber("NPC_Y-Home:", "Edit3")), edit1_(addNumber("NPC_Goal", "Edit1")),
       edit6_(addNumber("NPC_Level:", "Edit6")), edit2_(addNumber("NPC_Gtarg:", "Edit2")),

@@ -17,7 +17,7 @@ namespace dm {
 class TForm4 : public ObjectRecordDialog {
   public:
     // `names` fills the creature list; `prompts` shows a refused number.
-    TForm4(const NameLists& names, Prompts& prompts, QWidget& mainWindow);
+    TForm4(LevelEditDoor& door, const NameLists& names, Prompts& prompts, QWidget& mainWindow);
 
     // Opened by MobileInfo1Click.
     void FormActivate() override;

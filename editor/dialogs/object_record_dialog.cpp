@@ -1,5 +1,6 @@
 #include "object_record_dialog.h"
 
+#include "history/level_edit_door.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"
 
@@ -11,19 +12,23 @@
 
 namespace dm {
 
-ObjectRecordDialog::ObjectRecordDialog(const QString& caption, Prompts& prompts,
-                                       QWidget& mainWindow)
-    : QDialog(&mainWindow), prompts_(prompts) {
+ObjectRecordDialog::ObjectRecordDialog(const QString& caption, LevelEditDoor& door, EditKind kind,
+                                       Prompts& prompts, QWidget& mainWindow)
+    : QDialog(&mainWindow), door_(door), kind_(kind), prompts_(prompts) {
     setWindowTitle(caption);
     lockMainWindowWhileVisible(*this, mainWindow);
 }
 
-void ObjectRecordDialog::openFor(LevelBlock& level, ObjectIndex index) {
-    if (level.objectRecord(index).empty())
+void ObjectRecordDialog::openFor(ObjectIndex index) {
+    if (door_.level().levelBlock.objectRecord(index).empty())
         return;
-    level_ = &level;
+    opened_ = true;
     index_ = index;
     show();
+}
+
+const LevelBlock& ObjectRecordDialog::level() const {
+    return door_.level().levelBlock;
 }
 
 void ObjectRecordDialog::showEvent(QShowEvent* event) {
@@ -50,7 +55,9 @@ void ObjectRecordDialog::layOut(QLayout* rows, const Buttons& buttons) {
 
 void ObjectRecordDialog::writeAndClose(const RecordWrite& write) {
     if (hasRecord()) {
-        if (const std::optional<std::string> refusal = write(*level_, index_)) {
+        const std::optional<std::string> refusal = door_.edit(
+            kind_, [&](CurrentLevel& current) { return write(current.levelBlock, index_); });
+        if (refusal) {
             prompts_.showMessage(*refusal);
             return;
         }

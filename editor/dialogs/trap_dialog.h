@@ -9,9 +9,9 @@ namespace dm {
 
 class TForm9 : public KindRowsDialog {
   public:
-    TForm9(const NameLists& names, Prompts& prompts, QWidget& mainWindow)
-        : KindRowsDialog(QStringLiteral("Triggers/Traps"), trapKinds(), names, prompts,
-                         mainWindow) {}
+    TForm9(LevelEditDoor& door, const NameLists& names, Prompts& prompts, QWidget& mainWindow)
+        : KindRowsDialog(QStringLiteral("Triggers/Traps"), trapKinds(), door,
+                         EditKind::TriggersTraps, names, prompts, mainWindow) {}
 };
 
 } // namespace dm

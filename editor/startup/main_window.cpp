@@ -90,14 +90,6 @@ std::unique_ptr<Service> ownUnless(Service* given, auto&&... arguments) {
     return std::make_unique<Own>(arguments...);
 }
 
-// A property dialog writes its record on OK; the door records each acceptance as a step of its
-// kind.
-template <class Dialog> Dialog* recordingAccepts(LevelEditDoor& door, EditKind kind, Dialog* dialog) {
-    QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [&door, kind] { door.edit(kind, [](CurrentLevel&) {}); });
-    return dialog;
-}
-
 } // namespace
 
 TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
@@ -109,32 +101,18 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       ownChooser_(services.chooser ? nullptr : std::make_unique<ChooseLevelOnFirstUse>(this)),
       chooser_(services.chooser ? *services.chooser : *ownChooser_),
       clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)),
-      form3_([this] {
-          return recordingAccepts(history_->door(), EditKind::ObjectFlags,
-                                  new TForm3(prompts_, *this));
-      }),
-      form4_([this] {
-          return recordingAccepts(history_->door(), EditKind::MobileExtraInfo,
-                                  new TForm4(session_->Names, prompts_, *this));
-      }),
-      form5_([this] {
-          return recordingAccepts(history_->door(), EditKind::ObjectSpecial,
-                                  new TForm5(session_->Names, prompts_, *this));
-      }),
+      form3_([this] { return new TForm3(history_->door(), prompts_, *this); }),
+      form4_([this] { return new TForm4(history_->door(), session_->Names, prompts_, *this); }),
+      form5_([this] { return new TForm5(history_->door(), session_->Names, prompts_, *this); }),
       form6_([this] {
           auto* dialog = new TForm6(*session_, prompts_, *this);
           connect(dialog, &QDialog::accepted, clientArea_, qOverload<>(&QWidget::update));
           return dialog;
       }),
       form7_([this] { return new TForm7(*this); }),
-      form8_([this] { return new TForm8(*session_->Level, *this); }), form9_([this] {
-          return recordingAccepts(history_->door(), EditKind::TriggersTraps,
-                                  new TForm9(session_->Names, prompts_, *this));
-      }),
-      form12_([this] {
-          return recordingAccepts(history_->door(), EditKind::MiscObject,
-                                  new TForm12(session_->Names, prompts_, *this));
-      }) {
+      form8_([this] { return new TForm8(*session_->Level, *this); }),
+      form9_([this] { return new TForm9(history_->door(), session_->Names, prompts_, *this); }),
+      form12_([this] { return new TForm12(history_->door(), session_->Names, prompts_, *this); }) {
     setCentralWidget(clientArea_);
     history_ = new HistoryCommands(
         *session_->Level, prompts_, *this, [this] { levelReplaced(); },
@@ -142,7 +120,8 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
     levelChecks_ = std::make_unique<LevelChecks>(
         LevelChecksContext{*session_->Level, session_->Names, prompts_, *this, *clientArea_,
                            services.objectNumberAsker});
-    levelChecks_->onGoToObject([this](Point tile, ObjectIndex object) { goToObject(tile, object); });
+    levelChecks_->onGoToObject(
+        [this](Point tile, ObjectIndex object) { goToObject(tile, object); });
     createMenus();
     createViewCheckBoxes();
     resize(DesignFrameWidth - 2 * FrameBorder, DesignFrameHeight - FrameCaption - 2 * FrameBorder);
@@ -186,8 +165,8 @@ void TForm1::createMapArea() {
     hoverStatus_->setObjectName(QStringLiteral("HoverStatus"));
     statusBar->addWidget(hoverStatus_, 1);
     const int clientWidth = DesignFrameWidth - 2 * FrameBorder;
-    const int clientHeight = DesignFrameHeight - FrameCaption - 2 * FrameBorder -
-                             menuBar()->sizeHint().height();
+    const int clientHeight =
+        DesignFrameHeight - FrameCaption - 2 * FrameBorder - menuBar()->sizeHint().height();
     const int areaSide = MapImageSide + mapArea_->Panel3().width();
     const Point origin = session.View.MapOrigin;
     auto* layout = new QGridLayout(clientArea_);
@@ -203,14 +182,14 @@ void TForm1::createMapArea() {
 // Presses, drags and the pointer over the map: painting in the Terrain mode, clicks elsewhere,
 // and the read-out of the tile under the pointer in the status bar.
 void TForm1::paintTerrain() {
-    painting_ = std::make_unique<TerrainPainting>(*sidePanel_, *mapArea_, history_->door(),
-                                                  session_->View);
+    painting_ =
+        std::make_unique<TerrainPainting>(*sidePanel_, *mapArea_, history_->door(), session_->View);
     TerrainPainting& painting = *painting_;
-    mapArea_->setPointerEvents(
-        {[&painting](Point at, bool shift) { painting.pressed(at, shift); },
-         [&painting](Point at) { painting.dragged(at); },
-         [&painting](Point at) { painting.released(at); }, [&painting] { painting.escaped(); },
-         [this](std::optional<Point> at) { showHoverText(at); }});
+    mapArea_->setPointerEvents({[&painting](Point at, bool shift) { painting.pressed(at, shift); },
+                                [&painting](Point at) { painting.dragged(at); },
+                                [&painting](Point at) { painting.released(at); },
+                                [&painting] { painting.escaped(); },
+                                [this](std::optional<Point> at) { showHoverText(at); }});
 }
 
 // A row of the check report or a Find Object answer names an object on a tile: the Objects mode
@@ -232,8 +211,7 @@ void TForm1::showHoverText(std::optional<Point> client) {
     Point tile = client ? tileAtClick(*client, session.View) : session.View.SelectedTile;
     if (!isTileOnMap(tile.x, tile.y))
         tile = session.View.SelectedTile;
-    hoverStatus_->setText(
-        fromGameText(hoverText(session.Level->levelBlock, session.Names, tile)));
+    hoverStatus_->setText(fromGameText(hoverText(session.Level->levelBlock, session.Names, tile)));
 }
 
 // A start picture that cannot be shown is reported; the start-up goes on with a black surface.
@@ -264,27 +242,24 @@ void TForm1::createObjectPanel() {
 void TForm1::createPropertyDialogs() {
     objectPanel_->addPropertyCommand(QStringLiteral("Object Flags"), ObjectScope::AnyObject,
                                      [this](ObjectIndex selected) {
-                                         form3_->openFor(session_->Level->levelBlock, selected); // ObjectFlags1Click
+                                         form3_->openFor(selected); // ObjectFlags1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Mobile Object Extra Info"),
-                                     ObjectScope::MobileOnly,
-                                     [this](ObjectIndex selected) {
-                                         form4_->openFor(session_->Level->levelBlock, selected); // MobileInfo1Click
+                                     ObjectScope::MobileOnly, [this](ObjectIndex selected) {
+                                         form4_->openFor(selected); // MobileInfo1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Object Special (Enchantments)"),
-                                     ObjectScope::StaticOnly,
-                                     [this](ObjectIndex selected) {
-                                         form5_->openFor(session_->Level->levelBlock, selected); // ObjectSpecial1Click
+                                     ObjectScope::StaticOnly, [this](ObjectIndex selected) {
+                                         form5_->openFor(selected); // ObjectSpecial1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Triggers/Traps"), ObjectScope::StaticOnly,
                                      [this](ObjectIndex selected) {
-                                         form9_->openFor(session_->Level->levelBlock, selected); // TriggersTraps1Click
+                                         form9_->openFor(selected); // TriggersTraps1Click
                                      });
     objectPanel_->addPropertyCommand(QStringLiteral("Misc. Objects (Lock/Key/Book etc.)"),
-                                     ObjectScope::StaticOnly,
-                                     [this](ObjectIndex selected) {
+                                     ObjectScope::StaticOnly, [this](ObjectIndex selected) {
                                          // DoorsLockKeysetc1Click
-                                         form12_->openFor(session_->Level->levelBlock, selected);
+                                         form12_->openFor(selected);
                                      });
 }
 
@@ -330,11 +305,10 @@ void TForm1::createMenus() {
 
 void TForm1::createViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
-    QAction* zoomIn = view->addAction(QStringLiteral("Zoom In"), this, [this] {
-        mapArea_->zoomIn();
-    });
-    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                          QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomIn =
+        view->addAction(QStringLiteral("Zoom In"), this, [this] { mapArea_->zoomIn(); });
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     view->addAction(QStringLiteral("Zoom Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
                     [this] { mapArea_->zoomOut(); });
     view->addAction(QStringLiteral("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,

@@ -39,7 +39,7 @@ TEST(ObjectSpecialDialog, OpensOnTheCarriedEnchantment) {
     EXPECT_EQ(test::comboBox(dialog, "ComboBox1").itemText(8), "Magic6");
 
     LevelBlock level = levelWithItem(40, 0x98, 832);
-    dialog.openFor(level, kItem);
+    host.records.open(dialog, level, kItem);
     EXPECT_FALSE(host.mainWindow.isEnabled());
     EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Magic2");
     EXPECT_EQ(listed(dialog), QStringList{"Spell 112"});
@@ -47,7 +47,7 @@ TEST(ObjectSpecialDialog, OpensOnTheCarriedEnchantment) {
     test::button(dialog, "Button1").click();
 
     level = levelWithItem(40, 0x90, 832 + 9);
-    dialog.openFor(level, kItem);
+    host.records.open(dialog, level, kItem);
     EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Magic3");
     EXPECT_EQ(test::listBox(dialog, "ListBox1").currentItem()->text(), "Spell 329");
     test::button(dialog, "Button1").click();
@@ -60,25 +60,25 @@ TEST(ObjectSpecialDialog, AnUnrecognisedObjectKeepsTheClassLine) {
     TForm5& dialog = *host.objectSpecial;
     LevelBlock plain = levelWithItem(40, 0x90, 600);
     const LevelBlock before = plain;
-    dialog.openFor(plain, kItem);
+    host.records.open(dialog, plain, kItem);
     EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentIndex(), -1);
     EXPECT_EQ(test::listBox(dialog, "ListBox1").count(), 0);
     test::button(dialog, "OK").click();
     EXPECT_EQ(plain, before);
 
     LevelBlock enchanted = levelWithItem(40, 0x98, 590);
-    dialog.openFor(enchanted, kItem);
+    host.records.open(dialog, enchanted, kItem);
     EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Special2");
     test::button(dialog, "Button1").click();
 
-    dialog.openFor(plain, kItem);
+    host.records.open(dialog, plain, kItem);
     EXPECT_EQ(test::comboBox(dialog, "ComboBox1").currentText(), "Special2");
     EXPECT_EQ(test::listBox(dialog, "ListBox1").count(), 0);
     test::button(dialog, "OK").click();
     EXPECT_EQ(plain, before);
 
     // A class chosen but its name unselected again: still nothing to store.
-    dialog.openFor(plain, kItem);
+    host.records.open(dialog, plain, kItem);
     chooseClass(dialog, 2);
     test::listBox(dialog, "ListBox1").setCurrentRow(3);
     test::listBox(dialog, "ListBox1").clearSelection();
@@ -91,7 +91,7 @@ TEST(ObjectSpecialDialog, OkEncodesTheChosenName) {
     TForm5& dialog = *host.objectSpecial;
     LevelBlock level = levelWithItem(40, 0x66, 5); // Unk 2, Door Direction, Invisible; quantity 5
     level.objectRecord(kItem)[6] |= 0x2A;          // owner 42
-    dialog.openFor(level, kItem);
+    host.records.open(dialog, level, kItem);
     chooseClass(dialog, 4);
     EXPECT_EQ(listed(dialog), QStringList{"Spell 112"});
     EXPECT_EQ(test::listBox(dialog, "ListBox1").currentRow(), -1);
@@ -111,7 +111,7 @@ TEST(ObjectSpecialDialog, Special1ListsByItemId) {
     TForm5& dialog = *host.objectSpecial;
     for (const auto& [itemId, first] : {std::pair{15, "Spell 448"}, std::pair{16, "Spell 464"}}) {
         LevelBlock level = levelWithItem(static_cast<std::uint8_t>(itemId), 0, 0);
-        dialog.openFor(level, kItem);
+        host.records.open(dialog, level, kItem);
         chooseClass(dialog, 0);
         ASSERT_EQ(test::listBox(dialog, "ListBox1").count(), 16);
         EXPECT_EQ(test::listBox(dialog, "ListBox1").item(0)->text(), first);

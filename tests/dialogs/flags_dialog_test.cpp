@@ -19,7 +19,7 @@ TEST(FlagsDialog, ShowsTheSevenRowsAndHidesMagicObject) {
     PropertyDialogHost host;
     LevelBlock level;
     TForm3& dialog = *host.flags;
-    dialog.openFor(level, kStatic);
+    host.records.open(dialog, level, kStatic);
     EXPECT_EQ(dialog.windowTitle(), "Flags");
     EXPECT_FALSE(host.mainWindow.isEnabled());
     for (int number = 1; number <= 8; ++number)
@@ -43,7 +43,7 @@ TEST(FlagsDialog, OkStoresTheBoxesIntoTheSelectedRecord) {
         LevelBlock expected = level;
         expected.objectRecord(index)[1] = 0x01 | 0x02 | 0x40;
 
-        dialog.openFor(level, index);
+        host.records.open(dialog, level, index);
         EXPECT_FALSE(box(dialog, 1).isChecked());
         box(dialog, 1).click();
         box(dialog, 4).click();
@@ -51,7 +51,7 @@ TEST(FlagsDialog, OkStoresTheBoxesIntoTheSelectedRecord) {
         EXPECT_EQ(level, expected);
         EXPECT_TRUE(host.mainWindow.isEnabled());
 
-        dialog.openFor(level, index);
+        host.records.open(dialog, level, index);
         EXPECT_TRUE(box(dialog, 1).isChecked());
         EXPECT_TRUE(box(dialog, 4).isChecked());
         EXPECT_FALSE(box(dialog, 3).isChecked());
@@ -76,7 +76,7 @@ TEST(FlagsDialog, MagicObjectFollowsQuantityAndEnchanted) {
         LevelBlock level;
         level.objectRecord(kStatic)[1] = c.byte1;
         level.objectRecord(kStatic)[7] = 0x85;
-        dialog.openFor(level, kStatic);
+        host.records.open(dialog, level, kStatic);
         EXPECT_TRUE(box(dialog, 6).isChecked());
         EXPECT_EQ(box(dialog, 6).isEnabled(), c.enabledOnOpening);
         if (c.boxToClear != 0) {

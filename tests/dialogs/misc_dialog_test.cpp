@@ -18,7 +18,7 @@ TEST(MiscDialog, ShowsALocksStateAtEveryOpening) {
         host.level->object(host.objectOn(19, 27, "iron door"), ObjectRecord::QuantityOrLink));
     host.level->setObject(vaultLock, ObjectRecord::Unk1Flag, 0);
 
-    dialog.openFor(*host.level, hallLock);
+    host.records.open(dialog, *host.level, hallLock);
     EXPECT_EQ(dialog.windowTitle(), "Misc. Objects with Special Values");
     EXPECT_FALSE(host.mainWindow.isEnabled());
     EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText(), "Lock");
@@ -34,7 +34,7 @@ TEST(MiscDialog, ShowsALocksStateAtEveryOpening) {
     button(dialog, "Button2").click();
     EXPECT_TRUE(host.mainWindow.isEnabled());
 
-    dialog.openFor(*host.level, vaultLock);
+    host.records.open(dialog, *host.level, vaultLock);
     EXPECT_FALSE(checkBox(dialog, "CheckBox1").isChecked());
     EXPECT_TRUE(checkBox(dialog, "CheckBox2").isChecked());
     checkBox(dialog, "CheckBox1").setChecked(true);
@@ -47,7 +47,7 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
     Host host;
     dm::TForm12& dialog = *host.form12;
     const dm::ObjectIndex torch = host.objectOn(5, 6, "torch");
-    dialog.openFor(*host.level, torch);
+    host.records.open(dialog, *host.level, torch);
     EXPECT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), -1);
     EXPECT_FALSE(shown(label(dialog, "Label1")));
     EXPECT_FALSE(shown(edit(dialog, "Edit1")));
@@ -60,12 +60,12 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
     EXPECT_EQ(host.level->object(torch, ObjectRecord::Owner), 2u);
 
     const dm::ObjectIndex sword = host.objectOn(6, 5, "short sword");
-    dialog.openFor(*host.level, sword);
+    host.records.open(dialog, *host.level, sword);
     EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText(), "Key");
     EXPECT_TRUE(shown(edit(dialog, "Edit1")));
     button(dialog, "Button2").click();
 
-    dialog.openFor(*host.level, host.objectOn(11, 29, "book"));
+    host.records.open(dialog, *host.level, host.objectOn(11, 29, "book"));
     EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText(), "Book");
     EXPECT_EQ(edit(dialog, "Edit1").text(), "0");
 }
@@ -73,11 +73,11 @@ TEST(MiscDialog, KeepsTheKindLineForAnObjectNoKindRecognises) {
 TEST(MiscDialog, GravestonesChooseByRadioButtonAndWritingsByTheTypeList) {
     Host host;
     dm::TForm12& dialog = *host.form12;
-    dialog.openFor(*host.level, host.objectOn(6, 23, "gravestone"));
+    host.records.open(dialog, *host.level, host.objectOn(6, 23, "gravestone"));
     EXPECT_TRUE(radioButton(dialog, "RadioButton2").isChecked());
     button(dialog, "Button2").click();
     const dm::ObjectIndex grave = host.objectOn(4, 23, "gravestone");
-    dialog.openFor(*host.level, grave);
+    host.records.open(dialog, *host.level, grave);
     EXPECT_EQ(label(dialog, "Label1").text(), "Gravestone Nr:");
     EXPECT_TRUE(radioButton(dialog, "RadioButton1").isChecked());
     EXPECT_EQ(radioButton(dialog, "RadioButton2").text(), "Tombstone");
@@ -89,7 +89,7 @@ TEST(MiscDialog, GravestonesChooseByRadioButtonAndWritingsByTheTypeList) {
     EXPECT_EQ(host.level->objectRecord(grave)[1], 0x83);
 
     const dm::ObjectIndex rune = host.objectOn(3, 26, "some writing");
-    dialog.openFor(*host.level, rune);
+    host.records.open(dialog, *host.level, rune);
     ASSERT_EQ(comboBox(dialog, "ComboBox2").count(), 16);
     EXPECT_EQ(comboBox(dialog, "ComboBox2").currentIndex(), 2);
     EXPECT_EQ(comboBox(dialog, "ComboBox2").geometry(), edit(dialog, "Edit1").geometry());
@@ -103,7 +103,7 @@ TEST(MiscDialog, SkullsNameTheirCreatureFromTheList) {
     Host host;
     dm::TForm12& dialog = *host.form12;
     const dm::ObjectIndex skull = host.objectOn(25, 6, "skull");
-    dialog.openFor(*host.level, skull);
+    host.records.open(dialog, *host.level, skull);
     ASSERT_EQ(comboBox(dialog, "ComboBox2").count(), 64);
     EXPECT_EQ(comboBox(dialog, "ComboBox2").itemText(0), "");
     EXPECT_EQ(comboBox(dialog, "ComboBox2").currentText(), "goblin");
@@ -116,7 +116,7 @@ TEST(MiscDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     Host host;
     const dm::LevelBlock opened = *host.level;
     dm::TForm12& dialog = *host.form12;
-    dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
+    host.records.open(dialog, *host.level, host.objectOn(5, 6, "torch"));
     comboBox(dialog, "ComboBox1").setCurrentIndex(3);
     edit(dialog, "Edit2").setText("");
     button(dialog, "Button1").click();
@@ -132,7 +132,7 @@ TEST(MiscDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
 TEST(MiscDialog, EveryKindIsLaidOut) {
     Host host;
     dm::TForm12& dialog = *host.form12;
-    dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
+    host.records.open(dialog, *host.level, host.objectOn(5, 6, "torch"));
     for (int kind = 0; kind < 10; ++kind) {
         SCOPED_TRACE(kind);
         comboBox(dialog, "ComboBox1").setCurrentIndex(kind);

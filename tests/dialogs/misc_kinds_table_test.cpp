@@ -88,7 +88,7 @@ TEST(MiscKindsTable, EveryKindShowsItsRowsAndSetsItsDefaults) {
         for (std::uint32_t id : {kind.firstId, kind.lastId}) {
             level.setObject(kObject, ObjectRecord::ItemId, id);
             comboBox(dialog, "ComboBox1").setCurrentIndex(-1); // else an unknown id keeps the line
-            dialog.openFor(level, kObject);
+            host.records.open(dialog, level, kObject);
             EXPECT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), line) << id;
             EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText().toStdString(), kind.line);
             button(dialog, "Button2").click();
@@ -100,7 +100,7 @@ TEST(MiscKindsTable, EveryKindShowsItsRowsAndSetsItsDefaults) {
         level.setObject(kObject, ObjectRecord::ItemId, 100);
         level.objectRecord(kObject)[1] = 0x60;
         level.setObject(kObject, ObjectRecord::QuantityOrLink, 300);
-        dialog.openFor(level, kObject);
+        host.records.open(dialog, level, kObject);
         comboBox(dialog, "ComboBox1").setCurrentIndex(line);
         EXPECT_EQ(shownRows(dialog), kind.rows);
         EXPECT_EQ(shownLists(dialog), lists[k]);

@@ -23,7 +23,7 @@ TEST(MobileInfoDialog, ShowsTheRecordWithItsLists) {
     record(level)[22] = 0xF0; // home 63, 63
     record(level)[11] = 0x07;
     record(level)[13] = 0x09;
-    dialog.openFor(level, kCreature);
+    host.records.open(dialog, level, kCreature);
     EXPECT_EQ(dialog.windowTitle(), "Mobile Extra Info");
     EXPECT_FALSE(host.mainWindow.isEnabled());
     ASSERT_EQ(test::comboBox(dialog, "ComboBox3").count(), 256);
@@ -45,7 +45,7 @@ TEST(MobileInfoDialog, ShowsTheRecordWithItsLists) {
 
     // Identity 0 shows the empty first line; the next opening reads afresh.
     record(level)[26] = 0;
-    dialog.openFor(level, kCreature);
+    host.records.open(dialog, level, kCreature);
     EXPECT_EQ(test::comboBox(dialog, "ComboBox3").currentIndex(), 0);
     test::button(dialog, "Button2").click();
 }
@@ -55,7 +55,7 @@ TEST(MobileInfoDialog, OkStoresTheEditedValues) {
     TForm4& dialog = *host.mobileInfo;
     LevelBlock level;
     level.bytes().fill(0x00);
-    dialog.openFor(level, kCreature);
+    host.records.open(dialog, level, kCreature);
     test::comboBox(dialog, "ComboBox3").setCurrentIndex(255);
     test::comboBox(dialog, "ComboBox1").setCurrentIndex(2);
     test::edit(dialog, "Edit4").setText("63");
@@ -82,7 +82,7 @@ TEST(MobileInfoDialog, ANumberThatIsNotOneStoresNothing) {
     TForm4& dialog = *host.mobileInfo;
     LevelBlock level;
     const LevelBlock before = level;
-    dialog.openFor(level, kCreature);
+    host.records.open(dialog, level, kCreature);
     test::edit(dialog, "Edit1").setText("3");
     test::edit(dialog, "Edit3").setText("4");
     test::edit(dialog, "Edit4").setText("five");
@@ -112,7 +112,7 @@ TEST(MobileInfoDialog, MovingCreatureKeepsTheLowBitsOfItsHomeRow) {
         LevelBlock level;
         record(level)[11] = goal;
         record(level)[22] = 0x5A; // home row 5
-        dialog.openFor(level, kCreature);
+        host.records.open(dialog, level, kCreature);
         ASSERT_EQ(test::edit(dialog, "Edit3").text(), "5");
         test::edit(dialog, "Edit3").setText("20");
         test::button(dialog, "Button1").click();

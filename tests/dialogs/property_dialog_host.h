@@ -9,6 +9,7 @@
 #include "dialogs/mobile_info_dialog.h"
 #include "named_controls.h"
 #include "qt_test_application.h"
+#include "record_door.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -31,10 +32,11 @@ struct PropertyDialogHost {
     QApplication& application = qtApplication();
     ScriptedPrompts prompts;
     NameLists names = numberedNames();
+    RecordDoor records;
     QWidget mainWindow;
-    TForm3* flags = new TForm3(prompts, mainWindow);
-    TForm4* mobileInfo = new TForm4(names, prompts, mainWindow);
-    TForm5* objectSpecial = new TForm5(names, prompts, mainWindow);
+    TForm3* flags = new TForm3(records.door(), prompts, mainWindow);
+    TForm4* mobileInfo = new TForm4(records.door(), names, prompts, mainWindow);
+    TForm5* objectSpecial = new TForm5(records.door(), names, prompts, mainWindow);
 
     PropertyDialogHost() {
         mainWindow.resize(300, 200);

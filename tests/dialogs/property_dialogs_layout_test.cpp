@@ -37,9 +37,9 @@ class ScaledFont {
 
 // Opens `dialog`, brings it into each state to check, checks it there, and closes it. Returns the
 // height of its buttons, to see the font take effect.
-int expectEachStateLaidOut(ObjectRecordDialog& dialog, LevelBlock& level, ObjectIndex index,
-                           const std::vector<std::function<void()>>& states) {
-    dialog.openFor(level, index);
+int expectEachStateLaidOut(test::RecordDoor& records, ObjectRecordDialog& dialog, LevelBlock& level,
+                           ObjectIndex index, const std::vector<std::function<void()>>& states) {
+    records.open(dialog, level, index);
     for (std::size_t state = 0; state < states.size(); ++state) {
         SCOPED_TRACE(testing::Message() << "state " << state);
         states[state]();
@@ -67,21 +67,24 @@ TEST(PropertyDialogLayout, EveryDialogIsLaidOutAtTheDefaultAndATwiceAsLargeFont)
         SCOPED_TRACE(testing::Message() << "font x" << scale);
         const ScaledFont font(scale);
         std::vector<int>& atScale = heights[scale - 1];
-        atScale.push_back(expectEachStateLaidOut(*host.flags, level, item, {nothing}));
-        atScale.push_back(expectEachStateLaidOut(*host.mobileInfo, level, creature, {nothing}));
-        atScale.push_back(expectEachStateLaidOut(*host.objectSpecial, level, item, {[&] {
-            comboBox(*host.objectSpecial, "ComboBox1").setCurrentIndex(6);
-            host.objectSpecial->ComboBox1Change();
-        }}));
+        atScale.push_back(
+            expectEachStateLaidOut(host.records, *host.flags, level, item, {nothing}));
+        atScale.push_back(
+            expectEachStateLaidOut(host.records, *host.mobileInfo, level, creature, {nothing}));
+        atScale.push_back(expectEachStateLaidOut(
+            host.records, *host.objectSpecial, level, item, {[&] {
+                comboBox(*host.objectSpecial, "ComboBox1").setCurrentIndex(6);
+                host.objectSpecial->ComboBox1Change();
+            }}));
         // Kinds with a check box, lists, six rows, no rows, and a trigger.
         atScale.push_back(expectEachStateLaidOut(
-            *traps.form9, level, item,
+            traps.records, *traps.form9, level, item,
             {chooseKind(*traps.form9, 0), chooseKind(*traps.form9, 2), chooseKind(*traps.form9, 5),
              chooseKind(*traps.form9, 9), chooseKind(*traps.form9, 35)}));
         // Lists, check boxes on both rows, radio buttons, a list above an edit, the longest
         // check box caption.
         atScale.push_back(
-            expectEachStateLaidOut(*traps.form12, level, item,
+            expectEachStateLaidOut(traps.records, *traps.form12, level, item,
                                    {chooseKind(*traps.form12, 0), chooseKind(*traps.form12, 3),
                                     chooseKind(*traps.form12, 7), chooseKind(*traps.form12, 8),
                                     chooseKind(*traps.form12, 9)}));

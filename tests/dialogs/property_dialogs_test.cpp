@@ -51,15 +51,16 @@ void expectOkKeepsEveryRecord(QDialog& dialog,
 TEST(PropertyDialogs, OkWithoutAChangeKeepsEveryRecord) {
     PropertyDialogHost host;
     expectOkKeepsEveryRecord(
-        *host.flags, [&](LevelBlock& level, ObjectIndex i) { host.flags->openFor(level, i); },
+        *host.flags,
+        [&](LevelBlock& level, ObjectIndex i) { host.records.open(*host.flags, level, i); },
         test::button(*host.flags, "Button1"), 1, 1023);
     expectOkKeepsEveryRecord(
         *host.mobileInfo,
-        [&](LevelBlock& level, ObjectIndex i) { host.mobileInfo->openFor(level, i); },
+        [&](LevelBlock& level, ObjectIndex i) { host.records.open(*host.mobileInfo, level, i); },
         test::button(*host.mobileInfo, "Button1"), 1, 255);
     expectOkKeepsEveryRecord(
         *host.objectSpecial,
-        [&](LevelBlock& level, ObjectIndex i) { host.objectSpecial->openFor(level, i); },
+        [&](LevelBlock& level, ObjectIndex i) { host.records.open(*host.objectSpecial, level, i); },
         test::button(*host.objectSpecial, "OK"), 256, 1023);
     EXPECT_TRUE(host.prompts.messages().empty());
 }
@@ -76,21 +77,21 @@ TEST(PropertyDialogs, CancelAndTheCloseBoxKeepTheRecordAndEnableTheMainWindow) {
     const Case cases[] = {
         {"flags", *host.flags,
          [&](LevelBlock& level) {
-             host.flags->openFor(level, 300);
+             host.records.open(*host.flags, level, 300);
              test::checkBox(*host.flags, "CheckBox1").click();
              test::checkBox(*host.flags, "CheckBox5").click();
          },
          test::button(*host.flags, "Button2")},
         {"mobile info", *host.mobileInfo,
          [&](LevelBlock& level) {
-             host.mobileInfo->openFor(level, 4);
+             host.records.open(*host.mobileInfo, level, 4);
              test::edit(*host.mobileInfo, "Edit4").setText("12");
              test::comboBox(*host.mobileInfo, "ComboBox3").setCurrentIndex(9);
          },
          test::button(*host.mobileInfo, "Button2")},
         {"object special", *host.objectSpecial,
          [&](LevelBlock& level) {
-             host.objectSpecial->openFor(level, 300);
+             host.records.open(*host.objectSpecial, level, 300);
              test::comboBox(*host.objectSpecial, "ComboBox1").setCurrentIndex(2);
              host.objectSpecial->ComboBox1Change();
              test::listBox(*host.objectSpecial, "ListBox1").setCurrentRow(7);

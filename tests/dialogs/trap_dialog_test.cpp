@@ -22,7 +22,7 @@ TEST(TrapDialog, OpensOnTheSelectedTrapWithItsKindAndValues) {
     Host host;
     const dm::ObjectIndex trap = host.objectOn(34, 7, "damage trap");
     dm::TForm9& dialog = *host.form9;
-    dialog.openFor(*host.level, trap);
+    host.records.open(dialog, *host.level, trap);
 
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(host.mainWindow.isEnabled());
@@ -46,7 +46,7 @@ TEST(TrapDialog, OpensOnTheSelectedTrapWithItsKindAndValues) {
 TEST(TrapDialog, EveryKindIsLaidOut) {
     Host host;
     dm::TForm9& dialog = *host.form9;
-    dialog.openFor(*host.level, host.objectOn(34, 7, "damage trap"));
+    host.records.open(dialog, *host.level, host.objectOn(34, 7, "damage trap"));
     for (int kind = 0; kind < 64; ++kind) {
         SCOPED_TRACE(kind);
         comboBox(dialog, "ComboBox1").setCurrentIndex(kind);
@@ -58,7 +58,7 @@ TEST(TrapDialog, AKindWithListsShowsThemInPlaceOfTheEditsAndOkStoresTheChoice) {
     Host host;
     const dm::ObjectIndex trap = host.objectOn(34, 7, "damage trap");
     dm::TForm9& dialog = *host.form9;
-    dialog.openFor(*host.level, trap);
+    host.records.open(dialog, *host.level, trap);
     comboBox(dialog, "ComboBox1").setCurrentIndex(2);
 
     EXPECT_EQ(shownCaptions(dialog),
@@ -100,7 +100,7 @@ TEST(TrapDialog, ANumberThatIsNotWholeKeepsTheDialogOpenAndStoresNothing) {
     const dm::ObjectIndex trap = host.objectOn(49, 14, "wall trap");
     const dm::LevelBlock opened = *host.level;
     dm::TForm9& dialog = *host.form9;
-    dialog.openFor(*host.level, trap);
+    host.records.open(dialog, *host.level, trap);
     ASSERT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), 24);
     EXPECT_EQ(comboBox(dialog, "ComboBox2").currentText(), "East"); // heading 2
     comboBox(dialog, "ComboBox1").setCurrentIndex(5);
@@ -125,7 +125,7 @@ TEST(TrapDialog, AnObjectOfNoKindShowsNothingAndOkLeavesIt) {
     Host host;
     const dm::LevelBlock opened = *host.level;
     dm::TForm9& dialog = *host.form9;
-    dialog.openFor(*host.level, host.objectOn(5, 6, "torch"));
+    host.records.open(dialog, *host.level, host.objectOn(5, 6, "torch"));
     EXPECT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), -1);
     EXPECT_TRUE(shownCaptions(dialog).empty());
     button(dialog, "Button1").click();
@@ -139,7 +139,7 @@ TEST(TrapDialog, CancelAndTheCloseBoxStoreNothing) {
     dm::TForm9& dialog = *host.form9;
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
     for (bool closeBox : {false, true}) {
-        dialog.openFor(*host.level, trigger);
+        host.records.open(dialog, *host.level, trigger);
         EXPECT_EQ(edit(dialog, "Edit1").text(), "34");
         comboBox(dialog, "ComboBox1").setCurrentIndex(0);
         edit(dialog, "Edit1").setText("5");
@@ -157,7 +157,7 @@ TEST(TrapDialog, EnterStoresAndEscapeLeavesTheRecord) {
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
     const dm::LevelBlock opened = *host.level;
 
-    dialog.openFor(*host.level, trigger);
+    host.records.open(dialog, *host.level, trigger);
     QLineEdit& target = edit(dialog, "Edit1");
     target.selectAll();
     QTest::keyClicks(&target, "20");
@@ -166,7 +166,7 @@ TEST(TrapDialog, EnterStoresAndEscapeLeavesTheRecord) {
     EXPECT_TRUE(host.mainWindow.isEnabled());
     EXPECT_EQ(*host.level, opened);
 
-    dialog.openFor(*host.level, trigger);
+    host.records.open(dialog, *host.level, trigger);
     target.selectAll();
     QTest::keyClicks(&target, "20");
     QTest::keyClick(&target, Qt::Key_Return);

@@ -115,7 +115,7 @@ TEST(TrapKindsTable, EveryKindShowsItsRowsAndSetsItsIdAndDefaultFlags) {
         dm::LevelBlock level;
         // An object of the kind's id opens on the kind's line, the object name of the id.
         level.setObject(kObject, ObjectRecord::ItemId, id);
-        dialog.openFor(level, kObject);
+        host.records.open(dialog, level, kObject);
         EXPECT_EQ(comboBox(dialog, "ComboBox1").currentIndex(), kind);
         EXPECT_EQ(comboBox(dialog, "ComboBox1").currentText().toStdString(),
                   host.names.ObjectNames[id]);
@@ -125,7 +125,7 @@ TEST(TrapKindsTable, EveryKindShowsItsRowsAndSetsItsIdAndDefaultFlags) {
         // the kind with the kind's default flags.
         level.setObject(kObject, ObjectRecord::ItemId, 100);
         level.objectRecord(kObject)[1] = 0x5A;
-        dialog.openFor(level, kObject);
+        host.records.open(dialog, level, kObject);
         comboBox(dialog, "ComboBox1").setCurrentIndex(kind);
         EXPECT_EQ(shownRows(dialog), fields[kind]->rows);
         std::vector<Lines> lists = fields[kind]->lists;

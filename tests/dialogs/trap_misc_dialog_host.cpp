@@ -13,8 +13,8 @@ TrapMiscDialogHost::TrapMiscDialogHost()
     const std::vector<std::string> objectNames = demo::objectNames();
     std::copy(objectNames.begin(), objectNames.end(), names.ObjectNames.begin());
     mainWindow.resize(640, 480);
-    form9 = new TForm9(names, prompts, mainWindow);
-    form12 = new TForm12(names, prompts, mainWindow);
+    form9 = new TForm9(records.door(), names, prompts, mainWindow);
+    form12 = new TForm12(records.door(), names, prompts, mainWindow);
     mainWindow.show();
 }
 

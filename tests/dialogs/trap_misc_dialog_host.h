@@ -8,6 +8,7 @@
 #include "level/current_level.h"
 #include "named_controls.h"
 #include "qt_test_application.h"
+#include "record_door.h"
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@ struct TrapMiscDialogHost {
     ScriptedPrompts prompts;
     NameLists names;
     std::unique_ptr<LevelBlock> level;
+    RecordDoor records;
     QWidget mainWindow;
     TForm9* form9;
     TForm12* form12;

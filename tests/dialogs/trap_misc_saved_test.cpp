@@ -26,14 +26,14 @@ TEST(TrapMiscSaved, EditsReachTheArchive) {
     dm::LevelBlock& level = current->levelBlock;
 
     const dm::ObjectIndex trigger = host.objectOn(33, 8, "step trigger");
-    host.form9->openFor(level, trigger);
+    host.records.open(*host.form9, level, trigger);
     comboBox(*host.form9, "ComboBox1").setCurrentIndex(35);
     edit(*host.form9, "Edit1").setText("70");
     edit(*host.form9, "Edit2").setText("9");
     button(*host.form9, "Button1").click();
 
     const dm::ObjectIndex book = host.objectOn(11, 29, "book");
-    host.form12->openFor(level, book);
+    host.records.open(*host.form12, level, book);
     edit(*host.form12, "Edit1").setText("88");
     button(*host.form12, "Button1").click();
     ASSERT_TRUE(host.prompts.messages().empty());

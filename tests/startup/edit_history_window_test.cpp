@@ -13,15 +13,17 @@
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/stored_level.h"
 #include "history/history_commands.h"
+#include "level_window_test.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "view/side_panel.h"
-#include "level_window_test.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -100,7 +102,6 @@ class EditHistoryWindow : public dm::test::LevelWindowTest {
     std::uint32_t heightAt(int x, int y) {
         return level().levelBlock.tile(x, y, TileWord::FloorHeight);
     }
-
 };
 
 TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
@@ -218,20 +219,46 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneNamedStepBackAndForth) {
     }
 }
 
-// The OK of every property dialog closes one step: what the dialog wrote is taken back by one
-// Undo.
-TEST_F(EditHistoryWindow, EveryDialogsOkEndsAStep) {
-    const std::vector<std::pair<const char*, QDialog*>> dialogs{
-        {"Flags", &window().Form3()},
-        {"Mobile Extra Info", &window().Form4()}, {"Object Special", &window().Form5()},
-        {"Triggers/Traps", &window().Form9()},    {"Misc. Objects", &window().Form12()}};
-    std::uint32_t quality = 0;
-    for (const auto& [name, dialog] : dialogs) {
-        level().levelBlock.setObject(300, dm::ObjectRecord::Quality, ++quality);
-        Q_EMIT dialog->accepted();
-        ASSERT_TRUE(history().Undo1().isEnabled()) << name;
+// The OK of every property dialog, opened on an object and changed as a user would, ends one step
+// named after the dialog; one Undo takes back what the dialog wrote.
+TEST_F(EditHistoryWindow, EveryDialogsOkEndsAStepOfItsName) {
+    const auto chooseKind = [](QDialog& dialog, int kind) {
+        auto* kinds = dialog.findChild<QComboBox*>("ComboBox1");
+        kinds->setCurrentIndex(kind);
+        Q_EMIT kinds->activated(kind);
+    };
+    struct Case {
+        const char* label;
+        dm::ObjectRecordDialog& dialog;
+        dm::ObjectIndex object;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"Object Flags", window().Form3(), 300,
+         [&] { window().Form3().findChild<QCheckBox*>("CheckBox1")->click(); }},
+        {"Mobile Object Extra Info", window().Form4(), 4,
+         [&] { window().Form4().findChild<QLineEdit*>("Edit4")->setText("12"); }},
+        {"Object Special", window().Form5(), 300,
+         [&] {
+             chooseKind(window().Form5(), 4);
+             window().Form5().findChild<QListWidget*>("ListBox1")->setCurrentRow(0);
+         }},
+        {"Triggers/Traps", window().Form9(), 300, [&] { chooseKind(window().Form9(), 2); }},
+        {"Misc. Objects", window().Form12(), 300, [&] { chooseKind(window().Form12(), 3); }},
+    };
+    for (const Case& edit : cases) {
+        const dm::LevelSnapshot before = dm::snapshotOf(level());
+        edit.dialog.openFor(edit.object);
+        edit.change();
+        for (QAbstractButton* button : edit.dialog.findChild<QDialogButtonBox*>()->buttons())
+            if (edit.dialog.findChild<QDialogButtonBox*>()->buttonRole(button) ==
+                QDialogButtonBox::AcceptRole)
+                button->click();
+        ASSERT_FALSE(edit.dialog.isVisible()) << edit.label;
+        ASSERT_NE(dm::snapshotOf(level()), before) << edit.label;
+        EXPECT_EQ(history().Undo1().text().toStdString(), std::string("Undo ") + edit.label);
         history().Undo1().trigger();
-        EXPECT_EQ(level().levelBlock.object(300, dm::ObjectRecord::Quality), 0u) << name;
+        EXPECT_EQ(dm::snapshotOf(level()), before) << edit.label;
     }
 }
 
