@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots again from the editor's real main window on a virtual display
-# (Xvfb): level 0 of freshly generated demo data in the Terrain mode and in the Objects mode, and
+# (Xvfb): level 0 of freshly generated demo data in the Terrain, Objects and Textures modes, and
 # the Mobile Object Extra Info dialog on a creature, then Choose Level, Level Info and Select
-# Texture at twice the font size. They are written, with a palette of at most 256 colours, to
+# Texture and the main window at twice the font size. They are written, with a palette of at most 256 colours, to
 # docs/screenshots/.
 #
 # Usage: scripts/screenshots.sh           Environment: BUILD_DIR (default build, Release)

@@ -1,12 +1,15 @@
 #include "object_panel.h"
 
 #include "object_tree_view.h"
+#include "ui/dialog_layout.h"
 #include "ui/text_conversion.h"
 #include "view/side_panel.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,14 +19,19 @@ namespace dm {
 namespace {
 
 template <typename Widget, typename... Arguments>
-Widget* placed(QWidget& parent, QRect place, Arguments&&... arguments) {
-    auto* widget = new Widget(std::forward<Arguments>(arguments)..., &parent);
-    widget->setGeometry(place);
-    return widget;
+Widget* made(QWidget& parent, Arguments&&... arguments) {
+    return new Widget(std::forward<Arguments>(arguments)..., &parent);
 }
 
-QLabel* label(QWidget& parent, const char* text, QRect place) {
-    return placed<QLabel>(parent, place, QString::fromLatin1(text));
+QLabel* label(QWidget& parent, const char* text) {
+    return made<QLabel>(parent, QString::fromLatin1(text));
+}
+
+// A number box as wide as `characters` characters of its font.
+QLineEdit* numberBox(QWidget& parent, int characters) {
+    auto* box = made<QLineEdit>(parent);
+    box->setFixedWidth(widthOfCharacters(*box, characters));
+    return box;
 }
 
 void enable(QAction& action, Enabling enabling) {
@@ -37,31 +45,48 @@ ObjectPanel::ObjectPanel(const ObjectData& data, Prompts& prompts, SidePanel& pa
                          QWidget& clientArea, QComboBox& ownerBox, QMenu& editMenu)
     : QObject(&clientArea), data_(data), prompts_(prompts), editMenu_(editMenu),
       comboBox2_(ownerBox) {
-    createControls(panel, clientArea);
+    createControls(panel);
     createCommands(editMenu);
     connectHandlers();
     panel.setObjectSide(*this);
 }
 
-void ObjectPanel::createControls(SidePanel& panel, QWidget& clientArea) {
-    treeView1_ = new ObjectTreeView(&clientArea);
-    treeView1_->setGeometry(8, 84, 184, 130);
+void ObjectPanel::createControls(SidePanel& panel) {
+    QWidget& column = panel.column();
+    QVBoxLayout& rows = panel.objectRows();
+    treeView1_ = new ObjectTreeView(&column);
+    // The tree takes the height the column leaves and the width the other controls give it.
+    treeView1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    treeView1_->setMinimumHeight(widthOfCharacters(*treeView1_, 8));
+    rows.addWidget(treeView1_, 1);
     // Two lines: an enchanted object's name is long.
-    label8_ = label(clientArea, "", {8, 216, 184, 30});
+    label8_ = label(column, "");
     label8_->setWordWrap(true);
     label8_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    button2_ =
-        placed<QPushButton>(clientArea, {8, 248, 128, 24}, QStringLiteral("New Static Object"));
-    button4_ =
-        placed<QPushButton>(clientArea, {8, 274, 128, 24}, QStringLiteral("New Mobile Object"));
-    checkBox3_ = placed<QCheckBox>(clientArea, {8, 300, 120, 20}, QStringLiteral("Sp-Linked"));
+    label8_->setMinimumHeight(2 * label8_->fontMetrics().lineSpacing());
+    rows.addWidget(label8_);
+    button2_ = made<QPushButton>(column, QStringLiteral("New Static Object"));
+    button4_ = made<QPushButton>(column, QStringLiteral("New Mobile Object"));
+    rows.addWidget(button2_, 0, Qt::AlignLeft);
+    rows.addWidget(button4_, 0, Qt::AlignLeft);
+    checkBox3_ = made<QCheckBox>(column, QStringLiteral("Sp-Linked"));
     checkBox3_->setToolTip(QStringLiteral("Create Object As: Special Link / Contained"));
-    QLabel* label6 = label(clientArea, "Owner:", {8, 324, 44, 16});
-    edit4_ = placed<QLineEdit>(clientArea, {54, 320, 40, 22});
-    QLabel* label9 = label(clientArea, "Link:", {104, 324, 30, 16});
-    edit6_ = placed<QLineEdit>(clientArea, {136, 320, 56, 22});
-    QLabel* label7 = label(clientArea, "Quantity:", {8, 348, 56, 16});
-    edit5_ = placed<QLineEdit>(clientArea, {66, 344, 56, 22});
+    rows.addWidget(checkBox3_);
+    QLabel* label6 = label(column, "Owner:");
+    edit4_ = numberBox(column, 4);
+    QLabel* label9 = label(column, "Link:");
+    edit6_ = numberBox(column, 6);
+    QLabel* label7 = label(column, "Quantity:");
+    edit5_ = numberBox(column, 6);
+    auto* fields = new QGridLayout;
+    fields->addWidget(label6, 0, 0);
+    fields->addWidget(edit4_, 0, 1);
+    fields->addWidget(label9, 0, 2);
+    fields->addWidget(edit6_, 0, 3);
+    fields->addWidget(label7, 1, 0);
+    fields->addWidget(edit5_, 1, 1, 1, 2);
+    fields->setColumnStretch(4, 1);
+    rows.addLayout(fields);
     for (QWidget* control : {static_cast<QWidget*>(edit4_), static_cast<QWidget*>(edit5_),
                              static_cast<QWidget*>(edit6_), static_cast<QWidget*>(button2_),
                              static_cast<QWidget*>(button4_)})

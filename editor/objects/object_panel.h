@@ -107,7 +107,7 @@ class ObjectPanel : public QObject, public ObjectSide {
         ObjectScope scope;
     };
 
-    void createControls(SidePanel& panel, QWidget& clientArea);
+    void createControls(SidePanel& panel);
     void createCommands(QMenu& editMenu);
     void connectHandlers();
     void apply(const EditMenuEnabling& enabling, ObjectIndex selected = 0);

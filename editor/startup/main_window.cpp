@@ -31,6 +31,7 @@
 #include "window_settings.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,7 +40,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -52,12 +52,11 @@ StripPictures stripPictures(const EditorSession& session) {
     return {session.Level->textureMap, session.Colours, session.Textures, session.Doors};
 }
 
-// The client area below the menu bar (FormPaint): the side panel's controls, the map area beside
-// them, and in the Textures and Doors modes the picture strip, drawn afresh. Mouse presses outside
-// the controls go to the side panel (FormMouseDown).
+// The client area below the menu bar: the side panel's column and the map area beside it. Mouse
+// presses on no control go to the side panel.
 class ClientArea : public QWidget {
   public:
-    ClientArea(EditorSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {
         // A click on the map takes the keyboard from the side panel's boxes, so Ctrl+Z after a
         // click undoes the level's edit rather than the text of a box.
         setFocusPolicy(Qt::ClickFocus);
@@ -66,21 +65,11 @@ class ClientArea : public QWidget {
     SidePanel* panel = nullptr;
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (renderStripOfMode(stripPictures(session_), session_.View, session_.StripImage))
-            painter.drawImage(kStripPosition.x, kStripPosition.y,
-                              surfaceImage(session_.StripImage));
-    }
-
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         if (panel)
-            panel->FormMouseDown(at.x(), at.y());
+            panel->backgroundPress({at.x(), at.y()});
     }
-
-  private:
-    EditorSession& session_;
 };
 
 template <typename Service, typename Own>
@@ -100,7 +89,7 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
       launcher_(services.launcher ? *services.launcher : *ownLauncher_),
       ownChooser_(services.chooser ? nullptr : std::make_unique<ChooseLevelOnFirstUse>(this)),
       chooser_(services.chooser ? *services.chooser : *ownChooser_),
-      clientArea_(new ClientArea(*session_, this)), comboBox2_(new QComboBox(clientArea_)),
+      clientArea_(new ClientArea(this)), comboBox2_(new QComboBox(clientArea_)),
       form3_([this] { return new TForm3(history_->door(), prompts_, *this); }),
       form4_([this] { return new TForm4(history_->door(), session_->Names, prompts_, *this); }),
       form5_([this] { return new TForm5(history_->door(), session_->Names, prompts_, *this); }),
@@ -149,34 +138,48 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
                                prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
+    layOutClientArea();
     paintTerrain();
 }
 
-// The map area takes the client area right of the side panel, below the map origin, with the
-// status bar under it. The margins on the right and at the bottom are what the design leaves
-// there: at the design size the map shows exactly 32 x 32 tiles; the area grows and shrinks with
-// the window from there.
 void TForm1::createMapArea() {
     EditorSession& session = *session_;
     mapArea_ = new MapArea(session.View, session.MapImage, *session.Level, clientArea_);
-    auto* statusBar = new QStatusBar(clientArea_);
-    statusBar->setSizeGripEnabled(false);
-    hoverStatus_ = new QLabel(statusBar);
+    statusBar_ = new QStatusBar(clientArea_);
+    statusBar_->setSizeGripEnabled(false);
+    hoverStatus_ = new QLabel(statusBar_);
     hoverStatus_->setObjectName(QStringLiteral("HoverStatus"));
-    statusBar->addWidget(hoverStatus_, 1);
+    statusBar_->addWidget(hoverStatus_, 1);
+}
+
+// The side panel's column on the left, as wide as its controls need at the window's font and at
+// least as wide as the design leaves left of the map origin; the map area right of it, below the
+// map origin, with the status bar under it. The margins on the right and at the bottom are what
+// the design leaves there: at the design size and font the map shows exactly 32 x 32 tiles; the
+// area grows and shrinks with the window from there.
+void TForm1::layOutClientArea() {
+    sidePanel_->addFooterControl(*checkBox1_);
+    sidePanel_->addFooterControl(*checkBox9_);
+    QWidget& column = sidePanel_->column();
+    const Point origin = session_->View.MapOrigin;
+    column.setMinimumWidth(origin.x);
     const int clientWidth = DesignFrameWidth - 2 * FrameBorder;
     const int clientHeight =
         DesignFrameHeight - FrameCaption - 2 * FrameBorder - menuBar()->sizeHint().height();
     const int areaSide = MapImageSide + mapArea_->Panel3().width();
-    const Point origin = session.View.MapOrigin;
-    auto* layout = new QGridLayout(clientArea_);
-    layout->setSpacing(0);
-    layout->setContentsMargins(
-        origin.x, origin.y, std::max(0, clientWidth - origin.x - areaSide),
-        std::max(0, clientHeight - origin.y - areaSide - statusBar->sizeHint().height()));
-    layout->addWidget(mapArea_, 0, 0);
-    layout->addWidget(statusBar, 1, 0);
-    layout->setRowStretch(0, 1);
+    auto* map = new QGridLayout;
+    map->setSpacing(0);
+    map->setContentsMargins(
+        0, origin.y, std::max(0, clientWidth - origin.x - areaSide),
+        std::max(0, clientHeight - origin.y - areaSide - statusBar_->sizeHint().height()));
+    map->addWidget(mapArea_, 0, 0);
+    map->addWidget(statusBar_, 1, 0);
+    map->setRowStretch(0, 1);
+    auto* columns = new QHBoxLayout(clientArea_);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(&column);
+    columns->addLayout(map, 1);
 }
 
 // Presses, drags and the pointer over the map: painting in the Terrain mode, clicks elsewhere,
@@ -230,11 +233,12 @@ TForm2& TForm1::Form2() {
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
 // static only) is its enabling rule, the handler gets selectedObjectIndex.
 void TForm1::createObjectPanel() {
-    comboBox2_->setGeometry(8, 370, 184, 24);
-    sidePanel_->addObjectControl(*comboBox2_);
     EditorSession& session = *session_;
     objectPanel_ = new ObjectPanel({*session.Level, history_->door(), session.View, session.Names},
                                    prompts_, *sidePanel_, *clientArea_, *comboBox2_, *editMenu_);
+    comboBox2_->setParent(&sidePanel_->column());
+    sidePanel_->objectRows().addWidget(comboBox2_);
+    sidePanel_->addObjectControl(*comboBox2_);
     createPropertyDialogs();
 }
 
@@ -316,12 +320,10 @@ void TForm1::createViewMenu() {
     view->addAction(QStringLiteral("Fit Level"), this, [this] { mapArea_->fitLevel(); });
 }
 
+// At the foot of the side panel, in every mode.
 void TForm1::createViewCheckBoxes() {
-    // Below the picture strip, at the foot of the side panel.
     checkBox1_ = new QCheckBox(QStringLiteral("Objects"), clientArea_);
-    checkBox1_->setGeometry(8, 402, 84, 20);
     checkBox9_ = new QCheckBox(QStringLiteral("Wall Color"), clientArea_);
-    checkBox9_->setGeometry(96, 402, 100, 20);
     connect(checkBox1_, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(checkBox9_, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
 }

@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QStatusBar;
 
 namespace dm {
 
@@ -125,6 +126,7 @@ class TForm1 : public QMainWindow {
     void createMenus();
     void createViewMenu();
     void createMapArea();
+    void layOutClientArea();
     void paintTerrain();
     void showHoverText(std::optional<Point> client);
     void goToObject(Point tile, ObjectIndex object);
@@ -166,6 +168,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<TerrainPainting> painting_;
     std::unique_ptr<WindowSettings> windowSettings_;
     RecentMenu* recentMenu_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
     QLabel* hoverStatus_ = nullptr;
     ObjectPanel* objectPanel_ = nullptr;
     HistoryCommands* history_ = nullptr;

@@ -1,13 +1,17 @@
 #include "side_panel.h"
 
 #include "button_face.h"
+#include "strip_area.h"
+#include "ui/dialog_layout.h"
 #include "ui/error_guard.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
 #include "window_paint.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,25 +21,19 @@
 namespace dm {
 namespace {
 
-constexpr int kScrollBarThickness = 17;
 constexpr std::array<const char*, 4> kModeNames{"Terrain", "Objects", "Textures", "Doors"};
-// Beside the four texture pictures of the strip.
-constexpr std::array<int, 4> kSlotLabelTops{168, 232, 290, 352};
 
 template <typename Widget, typename... Arguments>
-Widget* placed(QWidget& parent, int left, int top, int width, int height,
-               Arguments&&... arguments) {
-    auto* widget = new Widget(std::forward<Arguments>(arguments)..., &parent);
-    widget->setGeometry(left, top, width, height);
-    return widget;
+Widget* made(QWidget& parent, Arguments&&... arguments) {
+    return new Widget(std::forward<Arguments>(arguments)..., &parent);
 }
 
-QLabel* label(QWidget& parent, const char* text, int left, int top, int width) {
-    return placed<QLabel>(parent, left, top, width, 16, QString::fromLatin1(text));
+QLabel* label(QWidget& parent, const char* text) {
+    return made<QLabel>(parent, QString::fromLatin1(text));
 }
 
-QCheckBox* checkBox(QWidget& parent, const char* text, int left, int top) {
-    return placed<QCheckBox>(parent, left, top, 176, 20, QString::fromLatin1(text));
+QCheckBox* checkBox(QWidget& parent, const char* text) {
+    return made<QCheckBox>(parent, QString::fromLatin1(text));
 }
 
 QString text(const std::string& value) {
@@ -46,54 +44,109 @@ QString text(const std::string& value) {
 
 SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea,
                      QWidget& mainWindow, RgbSurface pickerImage)
-    : QObject(&clientArea), data_(data), prompts_(prompts), clientArea_(clientArea) {
-    comboBox1_ = placed<QComboBox>(clientArea_, 8, 8, 120, 24);
+    : QObject(&clientArea), data_(data), prompts_(prompts), column_(new QWidget(&clientArea)) {
+    column_->setObjectName(QStringLiteral("SidePanel"));
+    auto* rows = new QVBoxLayout(column_);
+    rows->setContentsMargins(8, 8, 8, 4);
+    rows->setSpacing(4);
+    comboBox1_ = made<QComboBox>(*column_);
     for (const char* mode : kModeNames)
         comboBox1_->addItem(QString::fromLatin1(mode));
-    label1_ = label(clientArea_, "X:", 8, 40, 60);
-    label2_ = label(clientArea_, "Y:", 72, 40, 60);
-    label5_ = label(clientArea_, "", 8, 60, 184);
-    createTerrainControls();
-    createStripControls();
-    form10_ = new TForm10({data_.pictures, data_.door, data_.view},
-                          std::move(pickerImage), mainWindow);
+    rows->addWidget(comboBox1_);
+    auto* position = new QHBoxLayout;
+    label1_ = label(*column_, "X:");
+    label2_ = label(*column_, "Y:");
+    position->addWidget(label1_, 1);
+    position->addWidget(label2_, 1);
+    rows->addLayout(position);
+    label5_ = label(*column_, "");
+    rows->addWidget(label5_);
+    rows->addLayout(createTerrainControls());
+    objectRows_ = new QVBoxLayout;
+    rows->addLayout(objectRows_);
+    rows->addLayout(createStripControls());
+    rows->addStretch(1);
+    footer_ = new QHBoxLayout;
+    rows->addLayout(footer_);
+    form10_ =
+        new TForm10({data_.pictures, data_.door, data_.view}, std::move(pickerImage), mainWindow);
     showControlsOf(data_.view.EditMode);
     connectHandlers();
 }
 
-void SidePanel::createTerrainControls() {
-    label3_ = label(clientArea_, "Ramptype:", 8, 90, 64);
-    button3_ = placed<QPushButton>(clientArea_, 76, 86, 64, 24,
-                                   text(rampDirectionName(data_.view.RampDirection)));
-    checkBox2_ = checkBox(clientArea_, "Ramp", 8, 116);
-    checkBox8_ = checkBox(clientArea_, "Flags", 8, 144);
+QLayout* SidePanel::createTerrainControls() {
+    auto* grid = new QGridLayout;
+    label3_ = label(*column_, "Ramptype:");
+    button3_ = made<QPushButton>(*column_, text(rampDirectionName(data_.view.RampDirection)));
+    grid->addWidget(label3_, 0, 0);
+    grid->addWidget(button3_, 0, 1, Qt::AlignLeft);
+    checkBox2_ = checkBox(*column_, "Ramp");
+    checkBox8_ = checkBox(*column_, "Flags");
+    grid->addWidget(checkBox2_, 1, 0, 1, 2);
+    grid->addWidget(checkBox8_, 2, 0, 1, 2);
+    // The flag boxes stand indented under "Flags".
+    auto* flags = new QVBoxLayout;
+    flags->setContentsMargins(16, 0, 0, 0);
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i) {
-        flagBoxes_[i] = checkBox(clientArea_, kTileFlagNames[i], 24, 166 + 22 * static_cast<int>(i));
+        flagBoxes_[i] = checkBox(*column_, kTileFlagNames[i]);
         flagBoxes_[i]->setEnabled(false);
+        flags->addWidget(flagBoxes_[i]);
     }
-    label14_ = label(clientArea_, "Height:", 8, 262, 48);
-    edit8_ = placed<QLineEdit>(clientArea_, 60, 258, 40, 22, QStringLiteral("0"));
+    grid->addLayout(flags, 3, 0, 1, 2);
+    label14_ = label(*column_, "Height:");
+    edit8_ = made<QLineEdit>(*column_, QStringLiteral("0"));
     edit8_->setEnabled(false);
-    checkBox10_ = checkBox(clientArea_, "Height", 8, 286);
+    edit8_->setFixedWidth(widthOfCharacters(*edit8_, 5));
+    grid->addWidget(label14_, 4, 0);
+    grid->addWidget(edit8_, 4, 1, Qt::AlignLeft);
+    checkBox10_ = checkBox(*column_, "Height");
+    grid->addWidget(checkBox10_, 5, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
     auto& terrain = groups_[static_cast<std::size_t>(PanelGroup::Terrain)];
     terrain = {button3_, label3_, checkBox2_, checkBox8_, label14_, edit8_, checkBox10_};
     terrain.insert(terrain.end(), flagBoxes_.begin(), flagBoxes_.end());
+    return grid;
 }
 
-void SidePanel::createStripControls() {
-    scrollBar3_ = placed<QScrollBar>(clientArea_, kStripPosition.x + kStripWidth, kStripPosition.y,
-                                     kScrollBarThickness, kStripHeight, Qt::Vertical);
-    button12_ =
-        placed<QPushButton>(clientArea_, kStripPosition.x, 108, 75, 25, QStringLiteral("Change"));
+// "Change" above the strip; the strip with its scroll bar right of it and the slot numbers left
+// of it, each beside the middle of its picture's place.
+QLayout* SidePanel::createStripControls() {
+    auto* rows = new QVBoxLayout;
+    button12_ = made<QPushButton>(*column_, QStringLiteral("Change"));
     button12_->setEnabled(false);
+    rows->addWidget(button12_, 0, Qt::AlignLeft);
+    // One row that the other modes hide whole: the slot rows keep their height only while shown.
+    auto* stripRow = new QWidget(column_);
+    auto* slots = new QGridLayout;
+    slots->setContentsMargins(0, 0, 0, 0);
+    slots->setVerticalSpacing(0);
     for (std::size_t i = 0; i < slotLabels_.size(); ++i) {
-        slotLabels_[i] = label(clientArea_, "", 40, kSlotLabelTops[i], 36);
-        slotLabels_[i]->setAlignment(Qt::AlignRight);
+        slotLabels_[i] = label(*stripRow, "");
+        slotLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        slots->addWidget(slotLabels_[i], static_cast<int>(i), 0);
+        slots->setRowMinimumHeight(static_cast<int>(i), kTexturePlaceHeight);
     }
-    groups_[static_cast<std::size_t>(PanelGroup::Strip)] = {scrollBar3_, button12_};
+    strip_ = new StripArea(
+        data_.stripImage,
+        {[this] { return renderStripOfMode(stripPictures(), data_.view, data_.stripImage); },
+         [this](Point client) { FormMouseDown(client.x, client.y); }},
+        stripRow);
+    scrollBar3_ = made<QScrollBar>(*stripRow, Qt::Vertical);
+    scrollBar3_->setFixedHeight(kStripHeight);
+    auto* strip = new QHBoxLayout(stripRow);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(0);
+    strip->addLayout(slots, 1);
+    strip->addSpacing(4);
+    strip->addWidget(strip_, 0, Qt::AlignTop);
+    strip->addWidget(scrollBar3_, 0, Qt::AlignTop);
+    rows->addWidget(stripRow);
+    groups_[static_cast<std::size_t>(PanelGroup::Strip)] = {stripRow, scrollBar3_, button12_,
+                                                            strip_};
     groups_[static_cast<std::size_t>(PanelGroup::TextureLabels)] = {slotLabels_[0], slotLabels_[2]};
     groups_[static_cast<std::size_t>(PanelGroup::BothSlotLabels)] = {slotLabels_[1],
                                                                      slotLabels_[3]};
+    return rows;
 }
 
 void SidePanel::connectHandlers() {
@@ -103,7 +156,17 @@ void SidePanel::connectHandlers() {
     connect(scrollBar3_, &QScrollBar::valueChanged, this, [this] { ScrollBar3Change(); });
     connect(button12_, &QPushButton::clicked, this, [this] { Button12Click(); });
     // OK stored a picture: the strip shows it.
-    connect(form10_, &QDialog::accepted, &clientArea_, qOverload<>(&QWidget::update));
+    connect(form10_, &QDialog::accepted, strip_, qOverload<>(&QWidget::update));
+}
+
+void SidePanel::addFooterControl(QWidget& control) {
+    control.setParent(column_);
+    footer_->addWidget(&control);
+}
+
+StripPictures SidePanel::stripPictures() const {
+    return {data_.level.textureMap, data_.pictures.palette, data_.pictures.textures,
+            data_.pictures.doors};
 }
 
 void SidePanel::addObjectControl(QWidget& control) {
@@ -124,6 +187,11 @@ TerrainChoices SidePanel::terrainChoices() const {
 
 bool SidePanel::FormMouseDown(int X, int Y) {
     return click({X, Y}, MapRedraw::Whole, std::nullopt);
+}
+
+void SidePanel::backgroundPress(Point client) {
+    if (!isStripClick(client, data_.view.EditMode))
+        FormMouseDown(client.x, client.y);
 }
 
 bool SidePanel::strokePress(Point client, const MergeKey& stroke) {
@@ -161,8 +229,7 @@ bool SidePanel::click(Point at, MapRedraw redraw, const std::optional<MergeKey>&
     });
 }
 
-void SidePanel::applyMapClick(const WindowClick& click, MapRedraw redraw,
-                              Point previousSelection) {
+void SidePanel::applyMapClick(const WindowClick& click, MapRedraw redraw, Point previousSelection) {
     label1_->setText(text(click.xLabel));
     label2_->setText(text(click.yLabel));
     label5_->setText(text(click.rampLabel));
@@ -192,7 +259,7 @@ void SidePanel::ComboBox1Change() {
         scrollBar3_->setValue(data_.view.StripScroll);
     }
     if (change.clearStrip)
-        clearStrip(data_.stripImage, buttonFace(clientArea_));
+        clearStrip(data_.stripImage, buttonFace(*column_));
     showSlotLabels(change.slotLabels);
     redrawStrip();
     if (objectSide_)
@@ -241,10 +308,8 @@ void SidePanel::redrawMap() {
 }
 
 void SidePanel::redrawStrip() {
-    const StripPictures strip{data_.level.textureMap, data_.pictures.palette,
-                              data_.pictures.textures, data_.pictures.doors};
-    renderStripOfMode(strip, data_.view, data_.stripImage);
-    clientArea_.update(kStripPosition.x, kStripPosition.y, kStripWidth, kStripHeight);
+    renderStripOfMode(stripPictures(), data_.view, data_.stripImage);
+    strip_->update();
 }
 
 } // namespace dm

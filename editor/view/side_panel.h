@@ -1,9 +1,10 @@
 #pragma once
 // The main window's side panel: the mode box with the controls of each mode, the selected tile's
-// labels, the terrain check boxes and height box, the picture strip's scroll bar, slot labels and
-// "Change" with the Select Texture dialog. The main window creates it over its client area and
-// forwards its mouse clicks; the handlers call the view's logic and apply what it decides. The
-// map itself, with its scroll bars, is the MapArea beside the panel.
+// labels, the terrain check boxes and height box, the picture strip with its scroll bar, slot
+// labels and "Change" with the Select Texture dialog, laid out in one column that the main window
+// places left of the map and that grows with its font. Clicks are measured in the window positions
+// of the map's and the strip's clicks; the handlers call the view's logic and apply what it
+// decides. The map itself, with its scroll bars, is the MapArea beside the panel.
 
 #include "common/prompts.h"
 #include "history/level_edit_door.h"
@@ -13,6 +14,7 @@
 #include "object_side.h"
 #include "panel_modes.h"
 #include "select_texture_dialog.h"
+#include "strip_renderer.h"
 
 #include <QObject>
 
@@ -22,13 +24,18 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QVBoxLayout;
 class QWidget;
 
 namespace dm {
+
+class StripArea;
 
 // What the panel shows, edits through the door, draws into and draws from; all of it lives as long
 // as the main window.
@@ -43,18 +50,26 @@ struct ViewData {
 
 class SidePanel : public QObject {
   public:
-    // The controls become children of `clientArea`, which shows the map and the strip; the Select
-    // Texture dialog keeps `mainWindow` from input while it is open and starts with `pickerImage`.
+    // The column is a child of `clientArea`; the Select Texture dialog keeps `mainWindow` from
+    // input while it is open and starts with `pickerImage`.
     SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea, QWidget& mainWindow,
               RgbSurface pickerImage);
 
     // The object half of the panel, once it exists; its controls show in the Objects mode.
     void setObjectSide(ObjectSide& objectSide) { objectSide_ = &objectSide; }
     void addObjectControl(QWidget& control);
+    // The column of controls, and its rows of the Objects mode, which the object half fills.
+    QWidget& column() { return *column_; }
+    QVBoxLayout& objectRows() { return *objectRows_; }
+    // A control at the foot of the column, shown in every mode.
+    void addFooterControl(QWidget& control);
 
     // A click at a client area position, any button; false when a refused height text stopped it.
     // A click that edits the terrain is one undo step.
     bool FormMouseDown(int X, int Y);
+    // A press on no control of the window, at a client area position: a click there, except that
+    // slots are picked only on the strip itself.
+    void backgroundPress(Point client);
     // The press that starts a drag stroke: a click whose edit is the first part of the stroke's
     // one undo step, which every edit with the same `stroke` key joins.
     bool strokePress(Point client, const MergeKey& stroke);
@@ -87,13 +102,15 @@ class SidePanel : public QObject {
     QScrollBar& ScrollBar2() { return data_.map.ScrollBar2(); }
     QScrollBar& ScrollBar3() { return *scrollBar3_; }
     QPushButton& Button12() { return *button12_; }
+    StripArea& Strip() { return *strip_; }
     // The slot number labels Label10 … Label13.
     QLabel& SlotLabel(int number) { return *slotLabels_.at(static_cast<std::size_t>(number - 10)); }
     TForm10& Form10() { return *form10_; }
 
   private:
-    void createTerrainControls();
-    void createStripControls();
+    QLayout* createTerrainControls();
+    QLayout* createStripControls();
+    StripPictures stripPictures() const;
     void connectHandlers();
     TerrainChoices terrainChoices() const;
     enum class MapRedraw { Whole, ChangedTiles };
@@ -106,7 +123,9 @@ class SidePanel : public QObject {
 
     ViewData data_;
     Prompts& prompts_;
-    QWidget& clientArea_;
+    QWidget* column_;
+    QVBoxLayout* objectRows_ = nullptr;
+    QHBoxLayout* footer_ = nullptr;
     ObjectSide* objectSide_ = nullptr;
     std::array<std::vector<QWidget*>, kPanelGroupCount> groups_;
 
@@ -124,6 +143,7 @@ class SidePanel : public QObject {
     QCheckBox* checkBox10_;
     QScrollBar* scrollBar3_;
     QPushButton* button12_;
+    StripArea* strip_;
     std::array<QLabel*, 4> slotLabels_{};
     TForm10* form10_;
 };

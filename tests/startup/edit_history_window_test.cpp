@@ -17,6 +17,7 @@
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "view/side_panel.h"
+#include "view/strip_area.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,7 +70,7 @@ class EditHistoryWindow : public dm::test::LevelWindowTest {
     // Textures mode: texture slot 1 gets texture 2 through the Select Texture dialog.
     void chooseTextureForSlotOne() {
         panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
-        click(window().clientArea(), {100, 140 + 70});
+        click(panel().Strip(), {20, 70});
         panel().Button12().click();
         dm::TForm10& dialog = panel().Form10();
         click(dm::test::child<QWidget>(dialog, "PickerImage"), {20, 128 + 10}); // the third

@@ -2,6 +2,8 @@
 #include "find_child.h"
 #include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
+#include "view/side_panel.h"
+#include "view/strip_area.h"
 #include "window_shell.h"
 
 #include <QAction>
@@ -104,12 +106,16 @@ TEST(MainWindow, PaintShowsThePictureStripOnlyInTheTexturesAndDoorsModes) {
     dm::TForm1& window = *shell.window;
     window.show();
     const QRgb paletteColourZero = qRgb(0, 4, 8); // texture 0 is all palette index 0
-    EXPECT_NE(window.clientArea().grab().toImage().pixel(80, 140), paletteColourZero);
+    QWidget& strip = window.sidePanel().Strip();
+    EXPECT_FALSE(strip.isVisible());
+    // Shown, the strip paints only in the modes that have one.
+    strip.show();
+    EXPECT_NE(strip.grab().toImage().pixel(0, 0), paletteColourZero);
     window.session().View.EditMode = dm::EditingMode::Textures;
-    const QImage shown = window.clientArea().grab().toImage();
-    EXPECT_EQ(shown.pixel(80, 140), paletteColourZero);
-    EXPECT_EQ(shown.pixel(80 + 63, 140 + 255), paletteColourZero);
-    EXPECT_NE(shown.pixel(80 + 64, 140), paletteColourZero);
+    const QImage shown = strip.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(64, 256));
+    EXPECT_EQ(shown.pixel(0, 0), paletteColourZero);
+    EXPECT_EQ(shown.pixel(63, 255), paletteColourZero);
 }
 
 TEST(MainWindow, MissingFilesAreReportedInOrderAndTheWindowStillOpens) {

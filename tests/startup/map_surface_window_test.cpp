@@ -5,11 +5,11 @@
 #include "archive/archive_writer.h"
 #include "fixtures/level/level_builder.h"
 #include "history/history_commands.h"
+#include "level_window_test.h"
 #include "surface/zoom.h"
 #include "view/map_area.h"
 #include "view/side_panel.h"
 #include "view/window_click.h"
-#include "level_window_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +88,6 @@ class MapSurfaceWindow : public dm::test::LevelWindowTest {
                     found.insert({x, y});
         return found;
     }
-
 };
 
 TEST_F(MapSurfaceWindow, ADragPaintsEveryTileOnItsWayOnceAndOneUndoTakesTheStrokeBack) {
@@ -213,9 +212,11 @@ TEST_F(MapSurfaceWindow, TheStatusBarReadsOutTheTileUnderThePointer) {
     auto* status = window().findChild<QLabel*>(QStringLiteral("HoverStatus"));
     ASSERT_NE(status, nullptr);
     hover(on(20, 20));
-    EXPECT_TRUE(status->text().startsWith(QStringLiteral("X:20 Y:20"))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("X:20 Y:20")))
+        << status->text().toStdString();
     hover(on(21, 20));
-    EXPECT_TRUE(status->text().contains(QStringLiteral("no objects"))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(QStringLiteral("no objects")))
+        << status->text().toStdString();
 }
 
 TEST_F(MapSurfaceWindow, OpenRecentListsTheArchiveAndReportsOneThatIsGone) {

@@ -7,10 +7,11 @@
 #include "fixtures/level/level_builder.h"
 #include "fixtures/level/stored_level.h"
 #include "level/current_level.h"
+#include "level_window_test.h"
 #include "test_mouse.h"
 #include "view/side_panel.h"
+#include "view/strip_area.h"
 #include "view/terrain_edits.h"
-#include "level_window_test.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +48,6 @@ class TerrainWindow : public dm::test::LevelWindowTest {
     std::unique_ptr<dm::CurrentLevel> stored() const {
         return dm::fixtures::readStoredLevel(archive, 2);
     }
-
 };
 
 TEST_F(TerrainWindow, PaintedRampFlagsAndHeightsAreSavedIntoTheArchive) {
@@ -84,9 +84,23 @@ TEST_F(TerrainWindow, PaintedRampFlagsAndHeightsAreSavedIntoTheArchive) {
     EXPECT_EQ(level, tiles());
 }
 
+// The panel lays the strip out where its font leaves room: a press on the panel where the strip
+// would stand at fixed positions picks nothing, a press on the strip picks its slot.
+TEST_F(TerrainWindow, OnlyAPressOnTheStripPicksASlot) {
+    panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    const QPoint besideTheStrip(100, 140 + 70);
+    QWidget* under = window().clientArea().childAt(besideTheStrip);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(under, &panel().Strip());
+    dm::test::leftPress(*under, under->mapFrom(&window().clientArea(), besideTheStrip));
+    EXPECT_FALSE(panel().Button12().isEnabled());
+    dm::test::leftPress(panel().Strip(), {20, 70});
+    EXPECT_TRUE(panel().Button12().isEnabled());
+}
+
 TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
     panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
-    clickAt(100, 140 + 70); // the second picture: slot 1
+    dm::test::leftPress(panel().Strip(), {20, 70}); // the second picture: slot 1
     ASSERT_TRUE(panel().Button12().isEnabled());
     panel().Button12().click();
     dm::TForm10& dialog = panel().Form10();
@@ -101,10 +115,10 @@ TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
     EXPECT_TRUE(window().isEnabled());
 
     // Texture 2 is palette index 2 throughout, shown as RGB(24, 28, 32); texture 0 as (0, 4, 8).
-    const QImage shown = window().clientArea().grab().toImage();
-    EXPECT_EQ(shown.pixel(80 + 30, 140 + 64 + 30), qRgb(24, 28, 32));
-    EXPECT_EQ(shown.pixel(80 + 30, 140 + 30), qRgb(0, 4, 8));
-    EXPECT_EQ(shown.pixel(80, 140 + 64), qRgb(255, 0, 0));
+    const QImage shown = panel().Strip().grab().toImage();
+    EXPECT_EQ(shown.pixel(30, 64 + 30), qRgb(24, 28, 32));
+    EXPECT_EQ(shown.pixel(30, 30), qRgb(0, 4, 8));
+    EXPECT_EQ(shown.pixel(0, 64), qRgb(255, 0, 0));
 
     window().Save1Click();
     dm::TextureMapBlock expected = dm::fixtures::textureMapInOrder();

@@ -8,6 +8,7 @@
 #include "layout_check.h"
 #include "test_mouse.h"
 #include "view/side_panel.h"
+#include "view/strip_area.h"
 #include "window_shell.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ Run dialogOpenedBy(const char* name, const std::function<void(dm::TForm1&)>& ope
 void openSelectTexture(dm::TForm1& window) {
     dm::SidePanel& panel = window.sidePanel();
     panel.ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
-    dm::test::leftPress(window.clientArea(), {100, 140 + 10});
+    dm::test::leftPress(panel.Strip(), {20, 10});
     panel.Button12().click();
 }
 
@@ -110,12 +111,27 @@ void checkProgressPanel(LayoutShell& shell, const Check& check) {
     EXPECT_TRUE(checked);
 }
 
+// The side panel of the main window in `mode`, after a click on the tile of the room's object (in
+// the Objects mode its tree shows the object, selected).
+Run sidePanelIn(EditingMode mode) {
+    return [mode](LayoutShell& shell, const Check& check) {
+        dm::SidePanel& panel = shell.window().sidePanel();
+        panel.ComboBox1().setCurrentIndex(static_cast<int>(mode));
+        panel.clickTile({2, 2});
+        check(panel.column());
+    };
+}
+
 struct WindowCase {
     const char* name;
     Run run;
 };
 
 const WindowCase kWindows[] = {
+    {"SidePanelTerrain", sidePanelIn(EditingMode::Terrain)},
+    {"SidePanelObjects", sidePanelIn(EditingMode::Objects)},
+    {"SidePanelTextures", sidePanelIn(EditingMode::Textures)},
+    {"SidePanelDoors", sidePanelIn(EditingMode::Doors)},
     {"ChooseLevel", dialogOpenedBy("Form2", &dm::TForm1::ChangeLevel1Click)},
     {"Settings", dialogOpenedBy("Form6", &dm::TForm1::Settings1Click)},
     {"About", dialogOpenedBy("Form7", &dm::TForm1::About1Click)},

@@ -69,7 +69,9 @@ bool saveLargeFontDialogs(TForm1& window, const SaveShot& save) {
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * 2);
     QApplication::setFont(font);
-    return saveChooseLevel(window, save) && saveLevelInfo(window, save) &&
+    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    return save(window, QStringLiteral("objects_large_font.png")) &&
+           saveChooseLevel(window, save) && saveLevelInfo(window, save) &&
            saveSelectTexture(window, save);
 }
 

@@ -15,9 +15,9 @@ namespace dm::screenshots {
 // Stores a picture of a shown window under a file name; false when it cannot.
 using SaveShot = std::function<bool(QWidget& window, const QString& fileName)>;
 
-// Doubles the application font for good, then saves the three dialogs of `window`, which has a
-// level open: choose_level_large_font.png, level_info_large_font.png and
-// select_texture_large_font.png.
+// Doubles the application font for good, then saves `window`, which has a level open, in the
+// Objects mode (objects_large_font.png) and three of its dialogs: choose_level_large_font.png,
+// level_info_large_font.png and select_texture_large_font.png.
 bool saveLargeFontDialogs(TForm1& window, const SaveShot& save);
 
 } // namespace dm::screenshots

@@ -2,10 +2,11 @@
 // Takes the README's screenshots from the editor's real main window: it starts on INSTALLATION (a
 // demo installation as scripts/run.sh lays it out), opens level 0 of ARCHIVE and saves, in
 // OUTDIR, terrain.png (the Terrain mode with a tile selected), objects.png (the Objects mode with
-// markers on and the fullest tile's object tree), object_dialog.png (the Mobile Object Extra Info
-// dialog on a creature), the working surface at 1920 x 1080: surface_fit.png (Fit Level),
-// surface_48.png (48 pixels a tile, a Shift rectangle being dragged) and status_bar.png (the
-// read-out of the tile under the pointer), and three dialogs at twice the font size
+// markers on and the fullest tile's object tree), textures.png (the Textures mode's strip),
+// object_dialog.png (the Mobile Object Extra Info dialog on a creature), the working surface at
+// 1920 x 1080: surface_fit.png (Fit Level), surface_48.png (48 pixels a tile, a Shift rectangle
+// being dragged) and status_bar.png (the read-out of the tile under the pointer), and the main
+// window and three dialogs at twice the font size
 // (large_font_dialogs.h). Run it on a display of at least 1920 x 1080 (scripts/screenshots.sh uses
 // Xvfb). The pictures are stored with a palette of at most 256 colours, so they stay small.
 
@@ -217,6 +218,10 @@ int main(int argc, char** argv) {
     showFullestTree(window);
     if (!save(window, out + "objects.png"))
         return 1;
+    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Textures));
+    if (!save(window, out + "textures.png"))
+        return 1;
+    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
 
     QWidget* dialog = openCreatureDialog(window);
     if (!dialog) {
