@@ -1,7 +1,7 @@
 // The editor as its program starts it, ending after its first paint.
 // Usage: bench-editor-probe INSTALLATION_DIRECTORY [ARCHIVE [LEVEL]]
 
-#include "startup/start_editor.h"
+#include "app/start_editor.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 # type, the installed editor and lexipak started from another directory by a user who cannot write
 # the program directory, and the real main window on the installed program directory keeping a
 # changed texture path across a restart and regenerating its name lists with Update Strings
-# (tests/startup/installed_editor_check.cpp). Exits non-zero on the first failure.
+# (tests/app/installed_editor_check.cpp). Exits non-zero on the first failure.
 #
 # Usage: scripts/install_check.sh         Environment: BUILD_DIR (default build, Release)
 set -euo pipefail

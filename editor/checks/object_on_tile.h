@@ -3,7 +3,7 @@
 // the window's way of being told to go there.
 
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "object_fields.h"
 
 #include "resources/name_lists.h"
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 
 namespace dm {
 namespace {

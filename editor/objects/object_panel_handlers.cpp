@@ -6,7 +6,7 @@
 #include "object_tree_view.h"
 #include "tree_after_click.h"
 #include "tree_building.h"
-#include "ui/error_guard.h"
+#include "uicore/error_guard.h"
 #include "ui/text_conversion.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "object_tree.h"
 
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 
 namespace dm {
 

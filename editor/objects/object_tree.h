@@ -5,7 +5,7 @@
 // from the label whenever it is needed. The window only shows this list.
 
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@
 // `stepsPerTileEdge`.
 
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 #include "view/map_view.h"
 
 #include <array>

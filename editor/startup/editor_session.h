@@ -10,7 +10,7 @@
 #include "resources/name_lists.h"
 #include "resources/palette.h"
 #include "resources/texture_images.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 #include "view/map_view.h"
 
 #include <memory>

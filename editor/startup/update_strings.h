@@ -5,7 +5,7 @@
 
 #include "common/editor_directories.h"
 #include "common/prompts.h"
-#include "ui/program_launcher.h"
+#include "uicore/program_launcher.h"
 
 #include <string>
 

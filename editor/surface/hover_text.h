@@ -3,7 +3,7 @@
 
 #include "level/level_block.h"
 #include "resources/name_lists.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // columns scrolled off the left edge and rows scrolled off the top edge (row 0 of the view shows
 // map row 63).
 
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 namespace dm {
 

@@ -4,7 +4,7 @@
 // tile. The level as it was at the press is kept, so that Escape can put it back.
 
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <bitset>
 #include <vector>

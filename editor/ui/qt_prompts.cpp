@@ -1,6 +1,6 @@
 #include "qt_prompts.h"
 
-#include "file_filter.h"
+#include "uicore/file_filter.h"
 #include "text_conversion.h"
 
 #include <QApplication>

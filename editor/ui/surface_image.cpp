@@ -1,6 +1,6 @@
 #include "surface_image.h"
 
-#include "bmp24.h"
+#include "uicore/bmp24.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // surface from a start picture file.
 
 #include "common/status.h"
-#include "rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <QImage>
 #include <string>

@@ -3,7 +3,7 @@
 // goes on drawing itself and shows the busy cursor, and what the user does meanwhile is held back
 // until the program has ended. A program that runs longer than the time limit is stopped.
 
-#include "program_launcher.h"
+#include "uicore/program_launcher.h"
 
 #include <chrono>
 

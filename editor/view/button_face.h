@@ -1,7 +1,7 @@
 #pragma once
 // The colour of dialog faces, which fills the picture places that show nothing.
 
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <QPalette>
 #include <QWidget>

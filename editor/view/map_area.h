@@ -11,7 +11,7 @@
 
 #include "level/current_level.h"
 #include "map_view.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <QWidget>
 

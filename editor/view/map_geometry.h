@@ -3,7 +3,7 @@
 // and map row y at row 63 − y − scroll row, counted in tiles from its top-left corner: north is up.
 
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 namespace dm {
 

@@ -3,7 +3,7 @@
 
 #include "level/level_block.h"
 #include "map_view.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <vector>
 

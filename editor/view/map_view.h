@@ -2,7 +2,7 @@
 // The view and edit state of the main window that the map and the picture strips are drawn from.
 // The window's handlers change it; the renderers only read it.
 
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 namespace dm {
 

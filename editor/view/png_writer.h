@@ -3,7 +3,7 @@
 // filters and level. The same picture always gives the same bytes.
 
 #include "common/status.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <cstdint>
 #include <string>

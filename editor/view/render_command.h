@@ -6,7 +6,7 @@
 
 #include "common/headless_command.h"
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 namespace dm {
 

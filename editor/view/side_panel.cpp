@@ -3,7 +3,7 @@
 #include "button_face.h"
 #include "strip_area.h"
 #include "ui/dialog_layout.h"
-#include "ui/error_guard.h"
+#include "uicore/error_guard.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
 #include "window_paint.h"

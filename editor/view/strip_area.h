@@ -3,7 +3,7 @@
 // image at its pixel size, drawn afresh at each paint in those modes, and reports a press as the
 // window position the strip's clicks are measured in (its top-left pixel at kStripPosition).
 
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "terrain_edits.h"
 
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 
 namespace dm {
 namespace {

@@ -4,7 +4,7 @@
 // the height box. Each edit writes only its own bits of the tile word.
 
 #include "level/level_block.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <array>
 #include <cstdint>

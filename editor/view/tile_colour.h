@@ -2,7 +2,7 @@
 // The colour a tile takes on the map, from its type and floor height alone. Inline: the map
 // renderer asks for it once per tile of every redraw.
 
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "map_geometry.h"
 #include "picture_strip.h"
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 #include "window_paint.h"
 
 namespace dm {

@@ -5,7 +5,7 @@
 
 #include "map_view.h"
 #include "strip_renderer.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 namespace dm {
 

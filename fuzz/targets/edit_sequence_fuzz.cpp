@@ -39,7 +39,7 @@
 #include "support/names.h"
 #include "support/object_reach.h"
 #include "support/pictures.h"
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 #include "view/panel_modes.h"
 #include "view/texture_picker.h"
 #include "view/window_click.h"

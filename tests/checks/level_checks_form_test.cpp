@@ -12,7 +12,7 @@
 #include "levels/demo_levels.h"
 #include "object_on_tile_printer.h"
 #include "qt_test_application.h"
-#include "startup/main_window.h"
+#include "app/main_window.h"
 #include "view/side_panel.h"
 
 #include <QAction>

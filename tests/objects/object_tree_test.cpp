@@ -5,7 +5,7 @@
 #include "objects/object_fields.h"
 #include "objects/object_names.h"
 #include "objects/tree_building.h"
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // for, two names "Renewed 0" and "Renewed 1", to the file, and ends with status 0.
 
 #include "installation_fixture.h"
-#include "ui/program_launcher.h"
+#include "uicore/program_launcher.h"
 
 #include <fstream>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "resources/door_images.h"
 #include "resources/palette.h"
 #include "resources/texture_images.h"
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 #include "view/texture_picker.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // The test side of the PNG writer: decodes a file with libpng, so tests compare pixels. A file
 // libpng cannot read is reported as a GoogleTest failure.
 
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "fixtures/level/level_builder.h"
-#include "ui/whole_number.h"
+#include "uicore/whole_number.h"
 #include "view/window_click.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "large_font_dialogs.h"
 
 #include "level/choose_level_list.h"
-#include "startup/choose_level_dialog.h"
+#include "app/choose_level_dialog.h"
 #include "view/select_texture_dialog.h"
 #include "view/side_panel.h"
 

@@ -3,7 +3,7 @@
 // for a large font: Choose Level on the open archive, Level Info and Select Texture with a
 // picture chosen.
 
-#include "startup/main_window.h"
+#include "app/main_window.h"
 
 #include <QString>
 #include <QWidget>

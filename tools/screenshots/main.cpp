@@ -17,7 +17,7 @@
 #include "level/level_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
-#include "startup/main_window.h"
+#include "app/main_window.h"
 #include "view/map_area.h"
 #include "view/side_panel.h"
 

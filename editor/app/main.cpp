@@ -1,8 +1,8 @@
 // Delvemark: runs a command of the command table when the arguments name one, and the editor
 // window otherwise.
 
-#include "command_table.h"
-#include "editor_locations.h"
+#include "startup/command_table.h"
+#include "startup/editor_locations.h"
 #include "start_editor.h"
 
 #include <iostream>

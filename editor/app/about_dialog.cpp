@@ -2,7 +2,7 @@
 
 #include "ui/dialog_layout.h"
 #include "ui/window_lock.h"
-#include "version.h"
+#include "startup/version.h"
 
 #include <QFont>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // configuration file is written at exit.
 
 #include "common/prompts.h"
-#include "editor_session.h"
+#include "startup/editor_session.h"
 
 #include <QDialog>
 

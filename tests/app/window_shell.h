@@ -7,7 +7,7 @@
 #include "installation_fixture.h"
 #include "qt_test_application.h"
 #include "recording_launcher.h"
-#include "startup/main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QImage>

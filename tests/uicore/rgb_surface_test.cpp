@@ -1,4 +1,4 @@
-#include "ui/rgb_surface.h"
+#include "uicore/rgb_surface.h"
 
 #include <gtest/gtest.h>
 

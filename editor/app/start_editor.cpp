@@ -3,7 +3,7 @@
 #include "common/headless_command.h"
 #include "font_warm_up.h"
 #include "main_window.h"
-#include "start_archive.h"
+#include "startup/start_archive.h"
 
 #include <QApplication>
 

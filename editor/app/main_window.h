@@ -4,13 +4,13 @@
 
 #include "checks/find_object.h"
 #include "common/prompts.h"
-#include "editor_session.h"
+#include "startup/editor_session.h"
 #include "history/level_edit_door.h"
 #include "level/level_chooser.h"
 #include "level/level_workflows.h"
-#include "start_archive.h"
+#include "startup/start_archive.h"
 #include "ui/on_demand.h"
-#include "ui/program_launcher.h"
+#include "uicore/program_launcher.h"
 
 #include <QMainWindow>
 

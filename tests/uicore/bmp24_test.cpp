@@ -1,6 +1,6 @@
 #include "common/little_endian.h"
 #include "fixtures/files/scratch_directory.h"
-#include "ui/bmp24.h"
+#include "uicore/bmp24.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "level_info_dialog.h"
 
-#include "level_info.h"
+#include "startup/level_info.h"
 #include "ui/dialog_layout.h"
 #include "ui/text_conversion.h"
 #include "ui/window_lock.h"

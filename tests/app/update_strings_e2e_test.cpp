@@ -8,7 +8,7 @@
 #include "installation_fixture.h"
 #include "lexipak/pack_builder.h"
 #include "qt_test_application.h"
-#include "startup/main_window.h"
+#include "app/main_window.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

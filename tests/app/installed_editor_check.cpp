@@ -12,7 +12,7 @@
 #include "installation_fixture.h"
 #include "qt_test_application.h"
 #include "startup/editor_locations.h"
-#include "startup/main_window.h"
+#include "app/main_window.h"
 #include "ui/surface_image.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ui/file_filter.h"
+#include "uicore/file_filter.h"
 
 #include <gtest/gtest.h>
 

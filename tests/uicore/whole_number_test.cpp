@@ -1,6 +1,6 @@
 #include "common/scripted_prompts.h"
-#include "ui/error_guard.h"
-#include "ui/whole_number.h"
+#include "uicore/error_guard.h"
+#include "uicore/whole_number.h"
 
 #include <gtest/gtest.h>
 

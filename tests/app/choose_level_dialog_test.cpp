@@ -1,6 +1,6 @@
 #include "find_child.h"
 #include "qt_test_application.h"
-#include "startup/choose_level_dialog.h"
+#include "app/choose_level_dialog.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
