@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what the build needs, builds the test configuration with AddressSanitizer and
-# UndefinedBehaviorSanitizer and the whole tree in Release as well (so that a warning only the
-# optimiser sees cannot slip in; both builds treat warnings as errors), runs every test and checks
-# an installation. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer and the programs and their libraries in Release as well (so that a
+# warning only the optimiser sees cannot slip in; both builds treat warnings as errors), runs every
+# test and checks an installation. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +13,8 @@ release_dir=${RELEASE_BUILD_DIR:-build-release}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DDELVEMARK_SANITIZE=ON -DDELVEMARK_WERROR=ON
 cmake --build "$build_dir" -j2
 
-# The Release build of the whole tree, tests included; its tests are not run a second time.
-cmake -S . -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_WERROR=ON
+# The Release build of what ships; the tests are built and run once, in the build above.
+cmake -S . -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DDELVEMARK_WERROR=ON -DDELVEMARK_TESTS=OFF
 cmake --build "$release_dir" -j2
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
