@@ -225,10 +225,6 @@ RgbSurface TForm1::startPicture(const std::string& path, int width, int height) 
     return std::move(picture.surface);
 }
 
-TForm2& TForm1::Form2() {
-    return ownChooser_->dialog();
-}
-
 // The Objects mode and the Edit menu's object commands. A property command is added here with
 // objectPanel_->addPropertyCommand(caption, scope, handler): the scope (any object, mobile only,
 // static only) is its enabling rule, the handler gets selectedObjectIndex.

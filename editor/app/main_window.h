@@ -4,10 +4,10 @@
 
 #include "checks/find_object.h"
 #include "common/prompts.h"
-#include "startup/editor_session.h"
 #include "history/level_edit_door.h"
 #include "level/level_chooser.h"
 #include "level/level_workflows.h"
+#include "startup/editor_session.h"
 #include "startup/start_archive.h"
 #include "ui/on_demand.h"
 #include "uicore/program_launcher.h"
@@ -95,13 +95,9 @@ class TForm1 : public QMainWindow {
     QComboBox& ComboBox2() { return *comboBox2_; }
     QCheckBox& CheckBox1() { return *checkBox1_; }
     QCheckBox& CheckBox9() { return *checkBox9_; }
-    TForm2& Form2();                    // Choose Level, when no chooser was given
-    TForm3& Form3() { return *form3_; } // Flags
-    TForm4& Form4() { return *form4_; } // Mobile Extra Info
-    TForm5& Form5() { return *form5_; } // Object Special
-    TForm6& Form6() { return *form6_; }
-    TForm7& Form7() { return *form7_; }
-    TForm8& Form8() { return *form8_; }
+    TForm3& Form3() { return *form3_; }    // Flags
+    TForm4& Form4() { return *form4_; }    // Mobile Extra Info
+    TForm5& Form5() { return *form5_; }    // Object Special
     TForm9& Form9() { return *form9_; }    // Triggers/Traps
     TForm12& Form12() { return *form12_; } // Misc. Objects
     // The mode box, the terrain controls, the map scroll bars and the picture strip.
