@@ -41,7 +41,6 @@ class ChooseLevelOnFirstUse : public LevelChooser {
     Choice chooseLevel(const std::vector<std::string>& lines, int preselectedLine) override {
         return dialog_->chooseLevel(lines, preselectedLine);
     }
-    TForm2& dialog() { return *dialog_; }
 
   private:
     OnDemand<TForm2> dialog_;
