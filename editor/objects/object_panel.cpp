@@ -3,7 +3,7 @@
 #include "object_tree_view.h"
 #include "ui/dialog_layout.h"
 #include "ui/text_conversion.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -16,8 +16,8 @@
 #include "level_window_test.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
-#include "view/side_panel.h"
-#include "view/strip_area.h"
+#include "viewforms/side_panel.h"
+#include "viewforms/strip_area.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #include "find_child.h"
 #include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
-#include "view/side_panel.h"
-#include "view/strip_area.h"
+#include "viewforms/side_panel.h"
+#include "viewforms/strip_area.h"
 #include "window_shell.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "history/history_commands.h"
 #include "level_window_test.h"
 #include "surface/zoom.h"
-#include "view/map_area.h"
-#include "view/side_panel.h"
+#include "viewforms/map_area.h"
+#include "viewforms/side_panel.h"
 #include "view/window_click.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "archive/archive_writer.h"
 #include "levels/demo_levels.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 #include "window_shell.h"
 
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "level/current_level.h"
 #include "level_window_test.h"
 #include "test_mouse.h"
-#include "view/side_panel.h"
-#include "view/strip_area.h"
+#include "viewforms/side_panel.h"
+#include "viewforms/strip_area.h"
 #include "view/terrain_edits.h"
 
 #include <QApplication>

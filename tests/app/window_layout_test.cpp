@@ -7,8 +7,8 @@
 #include "fixtures/level/level_builder.h"
 #include "layout_check.h"
 #include "test_mouse.h"
-#include "view/side_panel.h"
-#include "view/strip_area.h"
+#include "viewforms/side_panel.h"
+#include "viewforms/strip_area.h"
 #include "window_shell.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "object_on_tile_printer.h"
 #include "qt_test_application.h"
 #include "app/main_window.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "showcase_window.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 
 #include "named_controls.h"
 

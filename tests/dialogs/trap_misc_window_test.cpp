@@ -8,7 +8,7 @@
 #include "test_mouse.h"
 #include "texts/demo_names.h"
 #include "trap_misc_dialog_host.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 
 #include <QAction>
 #include <QApplication>

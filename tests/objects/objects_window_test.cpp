@@ -9,7 +9,7 @@
 #include "showcase_window.h"
 #include "test_mouse.h"
 #include "texts/demo_names.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 
 #include <QAction>
 #include <QApplication>

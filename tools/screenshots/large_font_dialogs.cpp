@@ -2,8 +2,8 @@
 
 #include "level/choose_level_list.h"
 #include "app/choose_level_dialog.h"
-#include "view/select_texture_dialog.h"
-#include "view/side_panel.h"
+#include "viewforms/select_texture_dialog.h"
+#include "viewforms/side_panel.h"
 
 #include <QApplication>
 #include <QComboBox>

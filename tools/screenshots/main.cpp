@@ -18,8 +18,8 @@
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
 #include "app/main_window.h"
-#include "view/map_area.h"
-#include "view/side_panel.h"
+#include "viewforms/map_area.h"
+#include "viewforms/side_panel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "select_texture_dialog.h"
 
-#include "button_face.h"
-#include "strip_renderer.h"
+#include "view/button_face.h"
+#include "view/strip_renderer.h"
 #include "ui/dialog_layout.h"
 #include "ui/surface_image.h"
 #include "ui/window_lock.h"

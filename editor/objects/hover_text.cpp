@@ -1,7 +1,7 @@
 #include "hover_text.h"
 
 #include "level/tile_type_names.h"
-#include "objects/object_names.h"
+#include "object_names.h"
 #include "view/terrain_edits.h"
 
 namespace dm {

@@ -3,8 +3,8 @@
 #include "numbered_pictures.h"
 #include "qt_test_application.h"
 #include "test_mouse.h"
-#include "view/select_texture_dialog.h"
-#include "view/side_panel.h"
+#include "viewforms/select_texture_dialog.h"
+#include "viewforms/side_panel.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "fixtures/level/level_builder.h"
-#include "surface/hover_text.h"
+#include "objects/hover_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "strip_area.h"
 
 #include "ui/surface_image.h"
-#include "window_paint.h"
+#include "view/window_paint.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -10,11 +10,11 @@
 #include "history/level_edit_door.h"
 #include "level/current_level.h"
 #include "map_area.h"
-#include "map_view.h"
-#include "object_side.h"
-#include "panel_modes.h"
+#include "view/map_view.h"
+#include "view/object_side.h"
+#include "view/panel_modes.h"
 #include "select_texture_dialog.h"
-#include "strip_renderer.h"
+#include "view/strip_renderer.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "numbered_pictures.h"
 #include "qt_test_application.h"
 #include "view/button_face.h"
-#include "view/side_panel.h"
+#include "viewforms/side_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

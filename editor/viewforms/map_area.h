@@ -10,7 +10,7 @@
 // map clicks (the picture's top-left pixel lies at MapView::MapOrigin there).
 
 #include "level/current_level.h"
-#include "map_view.h"
+#include "view/map_view.h"
 #include "uicore/rgb_surface.h"
 
 #include <QWidget>

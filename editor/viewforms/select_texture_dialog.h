@@ -4,7 +4,7 @@
 // strip. The main window takes no input while it is open.
 
 #include "history/level_edit_door.h"
-#include "texture_picker.h"
+#include "view/texture_picker.h"
 
 #include <QDialog>
 

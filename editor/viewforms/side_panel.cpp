@@ -1,12 +1,12 @@
 #include "side_panel.h"
 
-#include "button_face.h"
+#include "view/button_face.h"
 #include "strip_area.h"
 #include "ui/dialog_layout.h"
 #include "uicore/error_guard.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
-#include "window_paint.h"
+#include "view/window_paint.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "terrain_painting.h"
 
 #include "side_panel.h"
-#include "window_click.h"
+#include "view/window_click.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "map_area.h"
 
-#include "map_renderer.h"
+#include "view/map_renderer.h"
 #include "surface/map_scroll.h"
 #include "surface/zoom.h"
 #include "ui/surface_image.h"
