@@ -11,23 +11,24 @@
 #include "history/history_commands.h"
 #include "level_info_dialog.h"
 #include "leveltext/level_text_commands.h"
+#include "objects/hover_text.h"
 #include "objects/object_panel.h"
 #include "recent_menu.h"
 #include "settings_dialog.h"
-#include "objects/hover_text.h"
+#include "startup/update_strings.h"
+#include "ui/dialog_layout.h"
 #include "ui/qt_prompts.h"
 #include "ui/show_in_front.h"
 #include "ui/surface_image.h"
 #include "ui/text_conversion.h"
 #include "ui/waiting_launcher.h"
 #include "uicore/whole_number.h"
-#include "startup/update_strings.h"
-#include "viewforms/map_area.h"
-#include "viewforms/side_panel.h"
 #include "view/strip_renderer.h"
-#include "viewforms/terrain_painting.h"
 #include "view/window_click.h"
 #include "view/window_paint.h"
+#include "viewforms/map_area.h"
+#include "viewforms/side_panel.h"
+#include "viewforms/terrain_painting.h"
 #include "window_settings.h"
 
 #include <QAction>
@@ -198,7 +199,7 @@ void TForm1::paintTerrain() {
 // A row of the check report or a Find Object answer names an object on a tile: the Objects mode
 // shows that tile's tree with the object selected (when the tree holds it), scrolled into view.
 void TForm1::goToObject(Point tile, ObjectIndex object) {
-    sidePanel_->ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    sidePanel_->showMode(EditingMode::Objects);
     mapArea_->showTile(tile);
     if (sidePanel_->clickTile(tile))
         objectPanel_->selectObject(object);
@@ -283,6 +284,9 @@ void TForm1::createMenus() {
     file->addAction(QStringLiteral("Update Strings"), this, [this] { UpdateStrings1Click(); });
     file->addAction(QStringLiteral("Settings"), this, [this] { Settings1Click(); });
     file->addAction(QStringLiteral("Exit"), this, [this] { Exit1Click(); });
+    reload1_->setObjectName(QStringLiteral("Reload1"));
+    save1_->setObjectName(QStringLiteral("Save1"));
+    saveAs1_->setObjectName(QStringLiteral("SaveAs1"));
     for (QAction* laterOn : {reload1_, save1_, saveAs1_})
         laterOn->setEnabled(false);
 
@@ -318,14 +322,15 @@ void TForm1::createViewMenu() {
 
 // At the foot of the side panel, in every mode.
 void TForm1::createViewCheckBoxes() {
-    checkBox1_ = new QCheckBox(QStringLiteral("Objects"), clientArea_);
-    checkBox9_ = new QCheckBox(QStringLiteral("Wall Color"), clientArea_);
+    checkBox1_ = named(new QCheckBox(QStringLiteral("Objects"), clientArea_), "CheckBox1");
+    checkBox9_ = named(new QCheckBox(QStringLiteral("Wall Color"), clientArea_), "CheckBox9");
     connect(checkBox1_, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(checkBox9_, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
 }
 
 void TForm1::fillOwnerBox() {
     // Shown with the Objects mode; item 0 is "no owner".
+    comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
     comboBox2_->hide();
     comboBox2_->addItem(QString());
     for (const std::string& owner : session_->Names.OwnerNames)

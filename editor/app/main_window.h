@@ -89,12 +89,6 @@ class TForm1 : public QMainWindow {
 
     EditorSession& session() { return *session_; }
     QWidget& clientArea() { return *clientArea_; }
-    QAction& Reload1() { return *reload1_; }
-    QAction& Save1() { return *save1_; }
-    QAction& SaveAs1() { return *saveAs1_; }
-    QComboBox& ComboBox2() { return *comboBox2_; }
-    QCheckBox& CheckBox1() { return *checkBox1_; }
-    QCheckBox& CheckBox9() { return *checkBox9_; }
     TForm3& Form3() { return *form3_; }    // Flags
     TForm4& Form4() { return *form4_; }    // Mobile Extra Info
     TForm5& Form5() { return *form5_; }    // Object Special

@@ -17,16 +17,18 @@ HistoryCommands::HistoryCommands(CurrentLevel& level, Prompts& prompts, QWidget&
       levelReplaced_(std::move(levelReplaced)), door_(level, history_),
       undo1_(new QAction(QStringLiteral("Undo"), &window)),
       redo1_(new QAction(QStringLiteral("Redo"), &window)) {
+    undo1_->setObjectName(QStringLiteral("Undo1"));
+    redo1_->setObjectName(QStringLiteral("Redo1"));
     undo1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo1_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undo1_, &QAction::triggered, this, [this] { Undo1Click(); });
     connect(redo1_, &QAction::triggered, this, [this] { Redo1Click(); });
-    door_.setListener([this, levelEdited = std::move(levelEdited)](EditKind kind,
-                                                                   const Redraws& redraws) {
-        showState();
-        levelEdited(kind, redraws);
-    });
+    door_.setListener(
+        [this, levelEdited = std::move(levelEdited)](EditKind kind, const Redraws& redraws) {
+            showState();
+            levelEdited(kind, redraws);
+        });
     showState();
 }
 

@@ -39,9 +39,6 @@ class HistoryCommands : public QObject {
     void Undo1Click();
     void Redo1Click();
 
-    QAction& Undo1() { return *undo1_; }
-    QAction& Redo1() { return *redo1_; }
-
   private:
     void showState();
 

@@ -87,6 +87,12 @@ void ObjectPanel::createControls(SidePanel& panel) {
     fields->addWidget(edit5_, 1, 1, 1, 2);
     fields->setColumnStretch(4, 1);
     rows.addLayout(fields);
+    const std::pair<QWidget*, const char*> names[] = {
+        {treeView1_, "TreeView1"}, {label8_, "Label8"},       {button2_, "Button2"},
+        {button4_, "Button4"},     {checkBox3_, "CheckBox3"}, {edit4_, "Edit4"},
+        {edit5_, "Edit5"},         {edit6_, "Edit6"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
     for (QWidget* control : {static_cast<QWidget*>(edit4_), static_cast<QWidget*>(edit5_),
                              static_cast<QWidget*>(edit6_), static_cast<QWidget*>(button2_),
                              static_cast<QWidget*>(button4_)})
@@ -108,6 +114,9 @@ void ObjectPanel::createCommands(QMenu& editMenu) {
         editMenu.addAction(QStringLiteral("Paste Object"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
                            [this] { PasteObject1Click(); });
     editMenu.addSeparator();
+    deleteObject1_->setObjectName(QStringLiteral("DeleteObject1"));
+    copyObject1_->setObjectName(QStringLiteral("CopyObject1"));
+    pasteObject1_->setObjectName(QStringLiteral("PasteObject1"));
     for (QAction* command : {deleteObject1_, copyObject1_, pasteObject1_})
         command->setEnabled(false);
 }

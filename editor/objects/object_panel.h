@@ -89,17 +89,6 @@ class ObjectPanel : public QObject, public ObjectSide {
 
     const ObjectTree& tree() const { return tree_; }
     const CopyBuffer& copyBuffer() const { return copyBuffer_; }
-    ObjectTreeView& TreeView1() { return *treeView1_; }
-    QLabel& Label8() { return *label8_; }
-    QLineEdit& Edit4() { return *edit4_; }
-    QLineEdit& Edit5() { return *edit5_; }
-    QLineEdit& Edit6() { return *edit6_; }
-    QPushButton& Button2() { return *button2_; }
-    QPushButton& Button4() { return *button4_; }
-    QCheckBox& CheckBox3() { return *checkBox3_; }
-    QAction& DeleteObject1() { return *deleteObject1_; }
-    QAction& CopyObject1() { return *copyObject1_; }
-    QAction& PasteObject1() { return *pasteObject1_; }
 
   private:
     struct PropertyCommand {

@@ -10,8 +10,8 @@
 // map clicks (the picture's top-left pixel lies at MapView::MapOrigin there).
 
 #include "level/current_level.h"
-#include "view/map_view.h"
 #include "uicore/rgb_surface.h"
+#include "view/map_view.h"
 
 #include <QWidget>
 
@@ -30,7 +30,7 @@ struct MapPointerEvents {
     std::function<void(Point client, bool shift)> pressed; // the left button
     std::function<void(Point client)> dragged;             // moved with the left button held
     std::function<void(Point client)> released;
-    std::function<void()> escaped;                             // Escape while the button is held
+    std::function<void()> escaped;                            // Escape while the button is held
     std::function<void(std::optional<Point> client)> hovered; // none: the pointer left the map
 };
 
@@ -63,10 +63,7 @@ class MapArea : public QWidget {
     void ScrollBar2Change();
 
     QWidget& picture();
-    QFrame& Panel2() { return *panel2_; }
     QFrame& Panel3() { return *panel3_; }
-    QScrollBar& ScrollBar1() { return *scrollBar1_; }
-    QScrollBar& ScrollBar2() { return *scrollBar2_; }
 
   private:
     friend class MapPicture;

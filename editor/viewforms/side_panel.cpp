@@ -1,11 +1,11 @@
 #include "side_panel.h"
 
-#include "view/button_face.h"
 #include "strip_area.h"
 #include "ui/dialog_layout.h"
-#include "uicore/error_guard.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
+#include "uicore/error_guard.h"
+#include "view/button_face.h"
 #include "view/window_paint.h"
 
 #include <QBoxLayout>
@@ -70,8 +70,24 @@ SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea
     rows->addLayout(footer_);
     form10_ =
         new TForm10({data_.pictures, data_.door, data_.view}, std::move(pickerImage), mainWindow);
+    nameControls();
     showControlsOf(data_.view.EditMode);
     connectHandlers();
+}
+
+void SidePanel::nameControls() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {comboBox1_, "ComboBox1"},   {label1_, "Label1"},       {label2_, "Label2"},
+        {label3_, "Label3"},         {label5_, "Label5"},       {label14_, "Label14"},
+        {button3_, "Button3"},       {checkBox2_, "CheckBox2"}, {checkBox8_, "CheckBox8"},
+        {checkBox10_, "CheckBox10"}, {edit8_, "Edit8"},         {scrollBar3_, "ScrollBar3"},
+        {button12_, "Button12"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
+    for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
+        flagBoxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(4 + i));
+    for (std::size_t i = 0; i < slotLabels_.size(); ++i)
+        slotLabels_[i]->setObjectName(QStringLiteral("Label%1").arg(10 + i));
 }
 
 QLayout* SidePanel::createTerrainControls() {
@@ -245,6 +261,10 @@ void SidePanel::applyMapClick(const WindowClick& click, MapRedraw redraw, Point 
     if (click.flagBoxes)
         for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
             flagBoxes_[i]->setChecked((*click.flagBoxes)[i]);
+}
+
+void SidePanel::showMode(EditingMode mode) {
+    comboBox1_->setCurrentIndex(static_cast<int>(mode));
 }
 
 void SidePanel::ComboBox1Change() {

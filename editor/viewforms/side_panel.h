@@ -10,10 +10,10 @@
 #include "history/level_edit_door.h"
 #include "level/current_level.h"
 #include "map_area.h"
+#include "select_texture_dialog.h"
 #include "view/map_view.h"
 #include "view/object_side.h"
 #include "view/panel_modes.h"
-#include "select_texture_dialog.h"
 #include "view/strip_renderer.h"
 
 #include <QObject>
@@ -77,37 +77,18 @@ class SidePanel : public QObject {
     // stroke (joining its undo step), or a jump to a tile. False when a refused height text
     // stopped it.
     bool clickTile(Point tile, const std::optional<MergeKey>& stroke = std::nullopt);
+    // Chooses `mode` in the mode box, as the user would.
+    void showMode(EditingMode mode);
     void ComboBox1Change();
     void Button3Click();
     void Edit8Change();
     void ScrollBar3Change();
     void Button12Click();
 
-    QComboBox& ComboBox1() { return *comboBox1_; }
-    QLabel& Label1() { return *label1_; }
-    QLabel& Label2() { return *label2_; }
-    QLabel& Label3() { return *label3_; }
-    QLabel& Label5() { return *label5_; }
-    QLabel& Label14() { return *label14_; }
-    QPushButton& Button3() { return *button3_; }
-    QCheckBox& CheckBox2() { return *checkBox2_; }
-    QCheckBox& CheckBox8() { return *checkBox8_; }
-    QCheckBox& CheckBox10() { return *checkBox10_; }
-    // The flag boxes CheckBox4 … CheckBox7.
-    QCheckBox& FlagBox(int number) { return *flagBoxes_.at(static_cast<std::size_t>(number - 4)); }
-    QLineEdit& Edit8() { return *edit8_; }
-    QFrame& Panel2() { return data_.map.Panel2(); }
-    QFrame& Panel3() { return data_.map.Panel3(); }
-    QScrollBar& ScrollBar1() { return data_.map.ScrollBar1(); }
-    QScrollBar& ScrollBar2() { return data_.map.ScrollBar2(); }
-    QScrollBar& ScrollBar3() { return *scrollBar3_; }
-    QPushButton& Button12() { return *button12_; }
-    StripArea& Strip() { return *strip_; }
-    // The slot number labels Label10 … Label13.
-    QLabel& SlotLabel(int number) { return *slotLabels_.at(static_cast<std::size_t>(number - 10)); }
     TForm10& Form10() { return *form10_; }
 
   private:
+    void nameControls();
     QLayout* createTerrainControls();
     QLayout* createStripControls();
     StripPictures stripPictures() const;

@@ -61,17 +61,19 @@ class EditHistoryWindow : public dm::test::LevelWindowTest {
 
     // Terrain mode, the height box on: a click sets the tile's floor height.
     void paintHeight(int x, int y, const char* height) {
-        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Terrain));
-        panel().CheckBox10().setChecked(true);
-        panel().Edit8().setText(QString::fromLatin1(height));
+        dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(EditingMode::Terrain));
+        dm::test::child<QCheckBox>(panel().column(), "CheckBox10").setChecked(true);
+        dm::test::child<QLineEdit>(panel().column(), "Edit8").setText(QString::fromLatin1(height));
         clickTile(x, y);
     }
 
     // Textures mode: texture slot 1 gets texture 2 through the Select Texture dialog.
     void chooseTextureForSlotOne() {
-        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
-        click(panel().Strip(), {20, 70});
-        panel().Button12().click();
+        dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(EditingMode::Textures));
+        click(dm::test::child<QWidget>(panel().column(), "PictureStrip"), {20, 70});
+        dm::test::child<QPushButton>(panel().column(), "Button12").click();
         dm::TForm10& dialog = panel().Form10();
         click(dm::test::child<QWidget>(dialog, "PickerImage"), {20, 128 + 10}); // the third
         dm::test::child<QPushButton>(dialog, "Button1").click();
@@ -85,10 +87,13 @@ class EditHistoryWindow : public dm::test::LevelWindowTest {
 
     // Objects mode: a click on the tile shows its tree; `node` selects that node.
     void showObjects(int x, int y, std::optional<std::size_t> node = std::nullopt) {
-        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+        dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(EditingMode::Objects));
         clickTile(x, y);
         if (node)
-            objects().TreeView1().setCurrentItem(objects().TreeView1().itemAtPosition(*node));
+            dm::test::panelChild<dm::ObjectTreeView>(window(), "TreeView1")
+                .setCurrentItem(dm::test::panelChild<dm::ObjectTreeView>(window(), "TreeView1")
+                                    .itemAtPosition(*node));
     }
     std::uint32_t firstObject(int x, int y) {
         return level().levelBlock.tile(x, y, TileWord::FirstObject);
@@ -109,17 +114,17 @@ TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
     const auto opened = stored();
     EXPECT_EQ(window().windowTitle(), "Delvemark - history.ark - Level 2[*]");
     EXPECT_FALSE(window().isWindowModified());
-    EXPECT_FALSE(history().Undo1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
 
     paintHeight(3, 60, "5");
     ASSERT_EQ(heightAt(3, 60), 5u);
     EXPECT_TRUE(window().isWindowModified());
-    EXPECT_TRUE(history().Undo1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
     const dm::Rgb paintedColour = window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5);
     const dm::Rgb floorColour = window().session().MapImage.pixel(12 * 4 + 5, 12 * 3 + 5);
     ASSERT_NE(paintedColour, floorColour);
     showObjects(20, 20);
-    click(objects().Button2(), {10, 10}); // New Static Object
+    click(dm::test::panelChild<QPushButton>(window(), "Button2"), {10, 10}); // New Static Object
     ASSERT_NE(firstObject(20, 20), 0u);
     EXPECT_EQ(objects().tree().size(), 1u);
 
@@ -130,8 +135,8 @@ TEST_F(EditHistoryWindow, KeysUndoAndRedoEditsAndTheSavedFileHoldsTheResult) {
     keys(Qt::Key_Z);
     EXPECT_EQ(level().levelBlock, opened->levelBlock);
     EXPECT_FALSE(window().isWindowModified());
-    EXPECT_FALSE(history().Undo1().isEnabled());
-    EXPECT_TRUE(history().Redo1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Redo1").isEnabled());
     EXPECT_EQ(window().session().MapImage.pixel(12 * 3 + 5, 12 * 3 + 5), floorColour); // redrawn
 
     keys(Qt::Key_Y);
@@ -171,19 +176,21 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneNamedStepBackAndForth) {
     const std::vector<Kind> kinds{
         {"Paint Terrain", [] {}, [&] { paintHeight(3, 60, "5"); }},
         {"Choose Texture", [] {}, [&] { chooseTextureForSlotOne(); }},
-        {"New Static Object", [&] { showObjects(10, 10); }, [&] { objects().Button2().click(); }},
-        {"New Mobile Object", [&] { showObjects(10, 10); }, [&] { objects().Button4().click(); }},
+        {"New Static Object", [&] { showObjects(10, 10); },
+         [&] { dm::test::panelChild<QPushButton>(window(), "Button2").click(); }},
+        {"New Mobile Object", [&] { showObjects(10, 10); },
+         [&] { dm::test::panelChild<QPushButton>(window(), "Button4").click(); }},
         {"Delete Object", [&] { showObjects(10, 10, 0); },
-         [&] { objects().DeleteObject1().trigger(); }},
+         [&] { dm::test::child<QAction>(window(), "DeleteObject1").trigger(); }},
         {"Paste Object",
          [&] {
              showObjects(10, 10, 0);
-             objects().CopyObject1().trigger();
+             dm::test::child<QAction>(window(), "CopyObject1").trigger();
              showObjects(12, 12);
          },
-         [&] { objects().PasteObject1().trigger(); }},
+         [&] { dm::test::child<QAction>(window(), "PasteObject1").trigger(); }},
         {"Object Quantity", [&] { showObjects(10, 10, 0); },
-         [&] { QTest::keyClicks(&objects().Edit5(), "37"); }},
+         [&] { QTest::keyClicks(&dm::test::panelChild<QLineEdit>(window(), "Edit5"), "37"); }},
         {"Object Flags", [&] { showObjects(10, 10, 0); },
          [&] {
              editCommand("Object Flags").trigger();
@@ -192,8 +199,8 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneNamedStepBackAndForth) {
          }},
         {"Object Owner", [&] { showObjects(10, 10, 0); },
          [&] {
-             objects().Edit4().selectAll();
-             QTest::keyClicks(&objects().Edit4(), "12");
+             dm::test::panelChild<QLineEdit>(window(), "Edit4").selectAll();
+             QTest::keyClicks(&dm::test::panelChild<QLineEdit>(window(), "Edit4"), "12");
          }},
     };
     for (const Kind& kind : kinds) {
@@ -203,19 +210,23 @@ TEST_F(EditHistoryWindow, EveryKindOfEditIsOneNamedStepBackAndForth) {
         kind.edit();
         const dm::LevelSnapshot after = dm::snapshotOf(level());
         ASSERT_NE(after, before) << kind.name;
-        EXPECT_EQ(history().Undo1().text().toStdString(), std::string("Undo ") + kind.name);
-        EXPECT_EQ(history().Redo1().text(), "Redo");
+        EXPECT_EQ(dm::test::child<QAction>(window(), "Undo1").text().toStdString(),
+                  std::string("Undo ") + kind.name);
+        EXPECT_EQ(dm::test::child<QAction>(window(), "Redo1").text(), "Redo");
 
-        history().Undo1().trigger();
-        EXPECT_EQ(history().Redo1().text().toStdString(), std::string("Redo ") + kind.name);
+        dm::test::child<QAction>(window(), "Undo1").trigger();
+        EXPECT_EQ(dm::test::child<QAction>(window(), "Redo1").text().toStdString(),
+                  std::string("Redo ") + kind.name);
         EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
         EXPECT_EQ(objects().tree().nodes(), treeBefore) << kind.name;
-        EXPECT_FALSE(objects().DeleteObject1().isEnabled()) << kind.name; // no node selected
-        history().Undo1().trigger(); // nothing further back: the history began at the opening
+        EXPECT_FALSE(dm::test::child<QAction>(window(), "DeleteObject1").isEnabled())
+            << kind.name; // no node selected
+        dm::test::child<QAction>(window(), "Undo1")
+            .trigger(); // nothing further back: the history began at the opening
         EXPECT_EQ(dm::snapshotOf(level()), before) << kind.name;
-        history().Redo1().trigger();
+        dm::test::child<QAction>(window(), "Redo1").trigger();
         EXPECT_EQ(dm::snapshotOf(level()), after) << kind.name;
-        history().Undo1().trigger();
+        dm::test::child<QAction>(window(), "Undo1").trigger();
         history().workflowDone(true); // the next kind starts from a fresh history
     }
 }
@@ -257,8 +268,9 @@ TEST_F(EditHistoryWindow, EveryDialogsOkEndsAStepOfItsName) {
                 button->click();
         ASSERT_FALSE(edit.dialog.isVisible()) << edit.label;
         ASSERT_NE(dm::snapshotOf(level()), before) << edit.label;
-        EXPECT_EQ(history().Undo1().text().toStdString(), std::string("Undo ") + edit.label);
-        history().Undo1().trigger();
+        EXPECT_EQ(dm::test::child<QAction>(window(), "Undo1").text().toStdString(),
+                  std::string("Undo ") + edit.label);
+        dm::test::child<QAction>(window(), "Undo1").trigger();
         EXPECT_EQ(dm::snapshotOf(level()), before) << edit.label;
     }
 }
@@ -270,7 +282,7 @@ TEST_F(EditHistoryWindow, OpeningALevelStartsANewHistoryAndSaveAsRenamesTheTitle
     window().ChangeLevel1Click();
     EXPECT_EQ(window().windowTitle(), "Delvemark - history.ark - Level 5[*]");
     EXPECT_FALSE(window().isWindowModified());
-    EXPECT_FALSE(history().Undo1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
     keys(Qt::Key_Z);
     EXPECT_EQ(heightAt(3, 60), 1u);
 
@@ -280,7 +292,8 @@ TEST_F(EditHistoryWindow, OpeningALevelStartsANewHistoryAndSaveAsRenamesTheTitle
     window().SaveAs1Click();
     EXPECT_EQ(window().windowTitle(), "Delvemark - history.ark - Level 9[*]");
     EXPECT_FALSE(window().isWindowModified());
-    EXPECT_TRUE(history().Undo1().isEnabled()); // the edits stay undoable after a save
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Undo1")
+                    .isEnabled()); // the edits stay undoable after a save
     EXPECT_EQ(stored(9)->levelBlock, level().levelBlock);
 }
 
@@ -348,7 +361,7 @@ TEST_P(UnsavedChangesWindow, SaveDiscardOrCancelBeforeTheLevelIsDropped) {
         EXPECT_EQ(heightAt(3, 60), 5u);
         EXPECT_TRUE(window().isVisible());
         EXPECT_TRUE(window().isWindowModified());
-        EXPECT_TRUE(history().Undo1().isEnabled());
+        EXPECT_TRUE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
     }
 }
 

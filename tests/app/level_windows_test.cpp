@@ -157,9 +157,9 @@ TEST_F(LevelWindows, ChooseLevelListsTheArchiveAndTheChosenLevelIsDrawn) {
 
     EXPECT_EQ(current().levelNumber, 3);
     EXPECT_EQ(current().levelBlock, levelThree());
-    EXPECT_TRUE(main.Reload1().isEnabled());
-    EXPECT_TRUE(main.Save1().isEnabled());
-    EXPECT_TRUE(main.SaveAs1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(main, "Reload1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(main, "Save1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(main, "SaveAs1").isEnabled());
     EXPECT_EQ(map().pixel(0, 0), OpenAtHeight2);  // tile (0, 63)
     EXPECT_EQ(map().pixel(383, 383), Black);      // tile (31, 32), solid
     EXPECT_EQ(map().pixel(17, 5), OpenAtHeight2); // markers are off
@@ -182,7 +182,7 @@ TEST_F(LevelWindows, LoadFileThenCancelKeepsTheArchiveLevelAndSaveTarget) {
     EXPECT_TRUE(current().directory == directoryBefore);
     EXPECT_EQ(current().levelNumber, 3);
     EXPECT_EQ(current().levelBlock, levelBefore);
-    EXPECT_TRUE(window().Save1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Save1").isEnabled());
 
     window().Save1Click();
     EXPECT_TRUE(shell().prompts.messages().empty());
@@ -193,9 +193,9 @@ TEST_F(LevelWindows, LoadFileThenCancelKeepsTheArchiveLevelAndSaveTarget) {
 TEST_F(LevelWindows, EmptySlotBecomesANewLevelAndReloadStaysDisabled) {
     load("levels.ark", ScriptedLevelChooser::chosen(7));
     EXPECT_EQ(current().levelNumber, 7);
-    EXPECT_FALSE(window().Reload1().isEnabled());
-    EXPECT_TRUE(window().Save1().isEnabled());
-    EXPECT_TRUE(window().SaveAs1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Reload1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Save1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "SaveAs1").isEnabled());
     EXPECT_EQ(current().levelBlock, LevelBuilder().level()); // solid tiles, template objects
     for (const auto& [x, y] : {std::pair{0, 0}, {200, 150}, {383, 383}})
         EXPECT_EQ(map().pixel(x, y), Black) << x << ", " << y;
@@ -292,26 +292,26 @@ TEST_F(LevelWindows, ChangeLevelShowsTheStoredLevelAfterUnsavedEdits) {
 TEST_F(LevelWindows, ObjectsAndWallColorCheckBoxesRedrawTheMap) {
     dm::TForm1& main = window();
     main.show();
-    EXPECT_EQ(main.CheckBox1().text(), "Objects");
-    EXPECT_EQ(main.CheckBox9().text(), "Wall Color");
-    EXPECT_FALSE(main.CheckBox1().isChecked());
-    EXPECT_FALSE(main.CheckBox9().isChecked());
+    EXPECT_EQ(dm::test::panelChild<QCheckBox>(main, "CheckBox1").text(), "Objects");
+    EXPECT_EQ(dm::test::panelChild<QCheckBox>(main, "CheckBox9").text(), "Wall Color");
+    EXPECT_FALSE(dm::test::panelChild<QCheckBox>(main, "CheckBox1").isChecked());
+    EXPECT_FALSE(dm::test::panelChild<QCheckBox>(main, "CheckBox9").isChecked());
     load("levels.ark", ScriptedLevelChooser::chosen(3));
     const int solidColumn = 25 * 12; // tile (25, 63)
 
-    main.CheckBox1().click();
+    dm::test::panelChild<QCheckBox>(main, "CheckBox1").click();
     EXPECT_EQ(map().pixel(16, 4), Red);
     EXPECT_EQ(map().pixel(19, 7), Red);
     EXPECT_EQ(map().pixel(15, 4), OpenAtHeight2);
     EXPECT_EQ(main.clientArea().grab().toImage().pixel(200 + 17, 6 + 5), qRgb(255, 0, 0));
 
-    main.CheckBox9().click();
+    dm::test::panelChild<QCheckBox>(main, "CheckBox9").click();
     EXPECT_EQ(map().pixel(solidColumn, 0), (Rgb{128, 128, 128}));
     EXPECT_EQ(map().pixel(16, 4), Red);
     EXPECT_EQ(main.clientArea().grab().toImage().pixel(200 + solidColumn, 6), qRgb(128, 128, 128));
 
-    main.CheckBox1().click();
-    main.CheckBox9().click();
+    dm::test::panelChild<QCheckBox>(main, "CheckBox1").click();
+    dm::test::panelChild<QCheckBox>(main, "CheckBox9").click();
     EXPECT_EQ(map().pixel(16, 4), OpenAtHeight2);
     EXPECT_EQ(map().pixel(solidColumn, 0), Black);
 }
@@ -322,7 +322,7 @@ TEST_F(LevelWindows, ArchiveNamedAtStartOpensItsLevelOrTheChooseLevelDialog) {
     EXPECT_EQ(current().levelNumber, 12);
     EXPECT_EQ(current().levelBlock, levelTwelve());
     EXPECT_EQ(map().pixel(0, 0), (Rgb{0, 0, 255}));
-    EXPECT_TRUE(window().Reload1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Reload1").isEnabled());
 
     shell().chooser.answer(ScriptedLevelChooser::chosen(0));
     window().openArchiveAtStart({file("other.ark"), std::nullopt});
@@ -356,7 +356,7 @@ TEST_F(LevelWindows, BadArchiveOrLevelAtStartIsReportedAndNothingIsOpened) {
     window().openArchiveAtStart({file("missing.ark"), "0"});
     EXPECT_NE(shell().prompts.messages().back().find("missing.ark"), std::string::npos);
     EXPECT_EQ(current().archivePath, "");
-    EXPECT_FALSE(window().Save1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Save1").isEnabled());
     EXPECT_TRUE(shell().chooser.shown().empty());
 }
 

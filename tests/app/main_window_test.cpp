@@ -75,7 +75,7 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
     EXPECT_EQ(window.windowTitle(), "Delvemark[*]");
     EXPECT_FALSE(window.isWindowModified());
 
-    QComboBox& owners = window.ComboBox2();
+    QComboBox& owners = dm::test::panelChild<QComboBox>(window, "ComboBox2");
     ASSERT_EQ(owners.count(), 29);
     EXPECT_EQ(owners.itemText(0), "");
     EXPECT_EQ(owners.itemText(1), "Owner 0");
@@ -106,7 +106,7 @@ TEST(MainWindow, PaintShowsThePictureStripOnlyInTheTexturesAndDoorsModes) {
     dm::TForm1& window = *shell.window;
     window.show();
     const QRgb paletteColourZero = qRgb(0, 4, 8); // texture 0 is all palette index 0
-    QWidget& strip = window.sidePanel().Strip();
+    QWidget& strip = dm::test::child<QWidget>(window.sidePanel().column(), "PictureStrip");
     EXPECT_FALSE(strip.isVisible());
     // Shown, the strip paints only in the modes that have one.
     strip.show();
@@ -143,8 +143,8 @@ TEST(MainWindow, MissingFilesAreReportedInOrderAndTheWindowStillOpens) {
     EXPECT_EQ(session.MapImage.pixel(10, 10), dm::Rgb{});
     EXPECT_EQ(session.StripImage.width(), 64);
     EXPECT_EQ(session.StripImage.height(), 256);
-    EXPECT_EQ(shell.window->ComboBox2().count(), 29);
-    EXPECT_EQ(shell.window->ComboBox2().itemText(1), "");
+    EXPECT_EQ(dm::test::panelChild<QComboBox>(*shell.window, "ComboBox2").count(), 29);
+    EXPECT_EQ(dm::test::panelChild<QComboBox>(*shell.window, "ComboBox2").itemText(1), "");
 }
 
 TEST(MainWindow, ExitWritesTheConfigurationAsReadWhenNothingWasChosen) {
@@ -173,9 +173,9 @@ TEST(MainWindow, ClosingWritesTheDirectoriesOfTheChosenArchives) {
     shell.chooser.answer(ScriptedLevelChooser::chosen(0));
     window.Load1Click();
     EXPECT_EQ(shell.prompts.shown().back().detail, "/levels/open"); // the dialog's start
-    EXPECT_TRUE(window.Reload1().isEnabled());
-    EXPECT_TRUE(window.Save1().isEnabled());
-    EXPECT_TRUE(window.SaveAs1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window, "Reload1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window, "Save1").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window, "SaveAs1").isEnabled());
     EXPECT_EQ(window.session().MapImage.pixel(0, 0), dm::Rgb{}); // the map was drawn: solid
 
     shell.prompts.answer((levels / "copies" / "COPY.ARK").string());

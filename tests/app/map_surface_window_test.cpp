@@ -3,13 +3,14 @@
 // the pointer, the hover read-out, Open Recent and the window size kept between runs.
 
 #include "archive/archive_writer.h"
+#include "find_child.h"
 #include "fixtures/level/level_builder.h"
 #include "history/history_commands.h"
 #include "level_window_test.h"
 #include "surface/zoom.h"
+#include "view/window_click.h"
 #include "viewforms/map_area.h"
 #include "viewforms/side_panel.h"
-#include "view/window_click.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,9 +48,10 @@ class MapSurfaceWindow : public dm::test::LevelWindowTest {
 
     // Terrain mode with the height box on: a click sets the floor height to `height`.
     void paintHeights(const char* height) {
-        panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Terrain));
-        panel().CheckBox10().setChecked(true);
-        panel().Edit8().setText(QString::fromLatin1(height));
+        dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(EditingMode::Terrain));
+        dm::test::child<QCheckBox>(panel().column(), "CheckBox10").setChecked(true);
+        dm::test::child<QLineEdit>(panel().column(), "Edit8").setText(QString::fromLatin1(height));
     }
 
     // The middle of map tile (x, y) on the picture as it is scrolled and zoomed now.
@@ -104,8 +106,8 @@ TEST_F(MapSurfaceWindow, ADragPaintsEveryTileOnItsWayOnceAndOneUndoTakesTheStrok
     for (int y = 57; y <= 59; ++y)
         expected.insert({9, y});
     EXPECT_EQ(tilesAtHeight(7), expected);
-    EXPECT_EQ(panel().Label1().text(), "X:9");
-    EXPECT_EQ(panel().Label2().text(), "Y:57");
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(), "X:9");
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label2").text(), "Y:57");
 
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(tiles(), before);
@@ -124,7 +126,7 @@ TEST_F(MapSurfaceWindow, EscapeDuringAStrokePutsTheLevelBackAndLeavesNoStep) {
     moveHeld(on(20, 44)); // the stroke is over
     release(on(20, 44));
     EXPECT_EQ(tiles(), before);
-    EXPECT_FALSE(window().history().Undo1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
 }
 
 TEST_F(MapSurfaceWindow, ShiftDragPaintsTheRectangleAtTheRelease) {
@@ -140,7 +142,8 @@ TEST_F(MapSurfaceWindow, ShiftDragPaintsTheRectangleAtTheRelease) {
         for (int y = 47; y <= 50; ++y)
             expected.insert({x, y});
     EXPECT_EQ(tilesAtHeight(9), expected);
-    EXPECT_EQ(panel().Label1().text(), "X:8"); // the release tile is left selected
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(),
+              "X:8"); // the release tile is left selected
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(tiles(), before);
 }
@@ -148,17 +151,19 @@ TEST_F(MapSurfaceWindow, ShiftDragPaintsTheRectangleAtTheRelease) {
 TEST_F(MapSurfaceWindow, InTheObjectsModeAPressSelectsOneTileAndADragPaintsNothing) {
     const dm::LevelBlock before = tiles();
     paintHeights("5");
-    panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Objects));
     press(on(20, 20));
     moveHeld(on(25, 20));
     release(on(25, 20));
     EXPECT_EQ(tiles(), before);
-    EXPECT_EQ(panel().Label1().text(), "X:20");
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(), "X:20");
 }
 
 TEST_F(MapSurfaceWindow, TheWheelScrollsByWholeTilesAndWithShiftSideways) {
     wheel(on(5, 50), -1);
-    EXPECT_EQ(map().ScrollBar1().value(), QApplication::wheelScrollLines());
+    EXPECT_EQ(dm::test::child<QScrollBar>(map(), "ScrollBar1").value(),
+              QApplication::wheelScrollLines());
     EXPECT_EQ(view().ScrollRow, QApplication::wheelScrollLines());
     wheel(on(5, 50), -2, Qt::ShiftModifier);
     EXPECT_EQ(view().ScrollColumn, 2 * QApplication::wheelScrollLines());
@@ -167,8 +172,8 @@ TEST_F(MapSurfaceWindow, TheWheelScrollsByWholeTilesAndWithShiftSideways) {
 }
 
 TEST_F(MapSurfaceWindow, CtrlWheelZoomsKeepingTheTileUnderThePointer) {
-    map().ScrollBar1().setValue(10);
-    map().ScrollBar2().setValue(12);
+    dm::test::child<QScrollBar>(map(), "ScrollBar1").setValue(10);
+    dm::test::child<QScrollBar>(map(), "ScrollBar2").setValue(12);
     const QPoint pointer(150, 170);
     const auto tileUnder = [&] {
         return dm::tileAtClick({200 + pointer.x(), 6 + pointer.y()}, view());
@@ -190,22 +195,22 @@ TEST_F(MapSurfaceWindow, TheViewMenuZoomsAndAMapClickFindsItsTileAtEverySize) {
     QTest::keyClick(&window(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(view().TileSize, 8);
-    EXPECT_EQ(map().ScrollBar1().maximum(), 64 - 384 / 8);
+    EXPECT_EQ(dm::test::child<QScrollBar>(map(), "ScrollBar1").maximum(), 64 - 384 / 8);
     QTest::keyClick(&window(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(view().TileSize, dm::kActualTileSize);
-    EXPECT_EQ(map().ScrollBar1().maximum(), 32);
+    EXPECT_EQ(dm::test::child<QScrollBar>(map(), "ScrollBar1").maximum(), 32);
     for (const int size : dm::kTileSizes) {
         map().zoomTo(size);
         paintHeights("11");
         press(on(3, 61));
         release(on(3, 61));
         EXPECT_EQ(tiles().tile(3, 61, TileWord::FloorHeight), 11u) << size;
-        EXPECT_EQ(panel().Label1().text(), "X:3") << size;
+        EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(), "X:3") << size;
         tiles().setTile(3, 61, TileWord::FloorHeight, 1);
     }
     map().fitLevel();
     EXPECT_EQ(view().TileSize, dm::fitLevelTileSize(picture().width(), picture().height()));
-    EXPECT_EQ(map().ScrollBar1().maximum(), 0);
+    EXPECT_EQ(dm::test::child<QScrollBar>(map(), "ScrollBar1").maximum(), 0);
 }
 
 TEST_F(MapSurfaceWindow, TheStatusBarReadsOutTheTileUnderThePointer) {

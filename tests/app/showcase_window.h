@@ -3,6 +3,7 @@
 // cavern as level 1, level 0 opened through Load File, the window shown, in the Objects mode.
 
 #include "archive/archive_writer.h"
+#include "find_child.h"
 #include "levels/demo_levels.h"
 #include "viewforms/side_panel.h"
 #include "window_shell.h"
@@ -26,7 +27,8 @@ inline std::string openShowcaseInObjectsMode(Shell& shell, const Installation& i
         .writeTo(archive);
     shell.openLevel(archive, 0);
     shell.window->show();
-    shell.window->sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    dm::test::child<QComboBox>(shell.window->sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Objects));
     return archive;
 }
 

@@ -9,9 +9,9 @@
 #include "level/current_level.h"
 #include "level_window_test.h"
 #include "test_mouse.h"
+#include "view/terrain_edits.h"
 #include "viewforms/side_panel.h"
 #include "viewforms/strip_area.h"
-#include "view/terrain_edits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,17 +51,18 @@ class TerrainWindow : public dm::test::LevelWindowTest {
 };
 
 TEST_F(TerrainWindow, PaintedRampFlagsAndHeightsAreSavedIntoTheArchive) {
-    panel().CheckBox2().setChecked(true);
+    dm::test::child<QCheckBox>(panel().column(), "CheckBox2").setChecked(true);
     panel().Button3Click(); // South
     clickTile(3, 60);
-    panel().CheckBox2().setChecked(false);
-    panel().CheckBox8().setChecked(true);
-    panel().FlagBox(6).setChecked(true);
-    panel().CheckBox10().setChecked(true);
-    panel().Edit8().setText("-1");
+    dm::test::child<QCheckBox>(panel().column(), "CheckBox2").setChecked(false);
+    dm::test::child<QCheckBox>(panel().column(), "CheckBox8").setChecked(true);
+    dm::test::child<QCheckBox>(panel().column(), QStringLiteral("CheckBox%1").arg(6))
+        .setChecked(true);
+    dm::test::child<QCheckBox>(panel().column(), "CheckBox10").setChecked(true);
+    dm::test::child<QLineEdit>(panel().column(), "Edit8").setText("-1");
     clickTile(4, 60);
     clickTile(5, 60);
-    EXPECT_EQ(panel().Label1().text(), "X:5");
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(), "X:5");
 
     // The map shows the slope and the two tiles at height 15 around the selection.
     const dm::RgbSurface& map = window().session().MapImage;
@@ -87,22 +88,25 @@ TEST_F(TerrainWindow, PaintedRampFlagsAndHeightsAreSavedIntoTheArchive) {
 // The panel lays the strip out where its font leaves room: a press on the panel where the strip
 // would stand at fixed positions picks nothing, a press on the strip picks its slot.
 TEST_F(TerrainWindow, OnlyAPressOnTheStripPicksASlot) {
-    panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Textures));
     const QPoint besideTheStrip(100, 140 + 70);
     QWidget* under = window().clientArea().childAt(besideTheStrip);
     ASSERT_NE(under, nullptr);
-    ASSERT_NE(under, &panel().Strip());
+    ASSERT_NE(under, &dm::test::child<QWidget>(panel().column(), "PictureStrip"));
     dm::test::leftPress(*under, under->mapFrom(&window().clientArea(), besideTheStrip));
-    EXPECT_FALSE(panel().Button12().isEnabled());
-    dm::test::leftPress(panel().Strip(), {20, 70});
-    EXPECT_TRUE(panel().Button12().isEnabled());
+    EXPECT_FALSE(dm::test::child<QPushButton>(panel().column(), "Button12").isEnabled());
+    dm::test::leftPress(dm::test::child<QWidget>(panel().column(), "PictureStrip"), {20, 70});
+    EXPECT_TRUE(dm::test::child<QPushButton>(panel().column(), "Button12").isEnabled());
 }
 
 TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
-    panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
-    dm::test::leftPress(panel().Strip(), {20, 70}); // the second picture: slot 1
-    ASSERT_TRUE(panel().Button12().isEnabled());
-    panel().Button12().click();
+    dm::test::child<QComboBox>(panel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    dm::test::leftPress(dm::test::child<QWidget>(panel().column(), "PictureStrip"),
+                        {20, 70}); // the second picture: slot 1
+    ASSERT_TRUE(dm::test::child<QPushButton>(panel().column(), "Button12").isEnabled());
+    dm::test::child<QPushButton>(panel().column(), "Button12").click();
     dm::TForm10& dialog = panel().Form10();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(window().isEnabled());
@@ -115,7 +119,8 @@ TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
     EXPECT_TRUE(window().isEnabled());
 
     // Texture 2 is palette index 2 throughout, shown as RGB(24, 28, 32); texture 0 as (0, 4, 8).
-    const QImage shown = panel().Strip().grab().toImage();
+    const QImage shown =
+        dm::test::child<QWidget>(panel().column(), "PictureStrip").grab().toImage();
     EXPECT_EQ(shown.pixel(30, 64 + 30), qRgb(24, 28, 32));
     EXPECT_EQ(shown.pixel(30, 30), qRgb(0, 4, 8));
     EXPECT_EQ(shown.pixel(0, 64), qRgb(255, 0, 0));
@@ -129,15 +134,18 @@ TEST_F(TerrainWindow, AChangedTextureSlotShowsInTheStripAndIsSaved) {
 TEST_F(TerrainWindow, ANarrowerWindowScrollsTheMapFurther) {
     // 120 pixels narrower: the map shows 22 whole tiles across and scrolls over the other 42.
     window().resize(window().width() - 120, window().height());
-    EXPECT_EQ(panel().ScrollBar2().maximum(), 42);
-    EXPECT_EQ(panel().Panel3().mapTo(&window().clientArea(), QPoint(0, 0)).x(), 464);
-    EXPECT_EQ(panel().ScrollBar1().maximum(), 32);
-    panel().ScrollBar2().setValue(42);
+    EXPECT_EQ(dm::test::child<QScrollBar>(window().mapArea(), "ScrollBar2").maximum(), 42);
+    EXPECT_EQ(dm::test::child<QFrame>(window().mapArea(), "Panel3")
+                  .mapTo(&window().clientArea(), QPoint(0, 0))
+                  .x(),
+              464);
+    EXPECT_EQ(dm::test::child<QScrollBar>(window().mapArea(), "ScrollBar1").maximum(), 32);
+    dm::test::child<QScrollBar>(window().mapArea(), "ScrollBar2").setValue(42);
     clickAt(200 + 263, 100);
-    EXPECT_EQ(panel().Label1().text(), "X:63");
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(), "X:63");
     clickAt(200 + 264, 100); // on the bar's frame, beyond the map: nothing to edit
-    EXPECT_EQ(panel().Label1().text(), "X:64");
-    EXPECT_FALSE(panel().Edit8().isEnabled());
+    EXPECT_EQ(dm::test::child<QLabel>(panel().column(), "Label1").text(), "X:64");
+    EXPECT_FALSE(dm::test::child<QLineEdit>(panel().column(), "Edit8").isEnabled());
 }
 
 } // namespace

@@ -2,13 +2,14 @@
 // program directory whose path holds blanks, and the next start of the editor reads them back; a
 // list the tool cannot make keeps its old names.
 
+#include "app/main_window.h"
 #include "common/scripted_prompts.h"
+#include "find_child.h"
 #include "fixtures/files/scratch_directory.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
 #include "lexipak/pack_builder.h"
 #include "qt_test_application.h"
-#include "app/main_window.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(UpdateStringsEndToEnd, ListsAreRegeneratedByLexipakAndReadAtTheNextStart) {
     EXPECT_EQ(lists.NpcNames[300], std::string(75, '-'));
     EXPECT_EQ(lists.OwnerNames[0], "Clan 0");
     EXPECT_EQ(lists.OwnerNames[27], "Clan 27");
-    EXPECT_EQ(restarted.ComboBox2().itemText(28), "Clan 27");
+    EXPECT_EQ(dm::test::panelChild<QComboBox>(restarted, "ComboBox2").itemText(28), "Clan 27");
 }
 
 TEST(UpdateStringsEndToEnd, ListsTheToolCannotMakeKeepTheirOldNames) {

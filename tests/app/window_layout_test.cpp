@@ -89,9 +89,10 @@ Run dialogOpenedBy(const char* name, const std::function<void(dm::TForm1&)>& ope
 // Textures mode, the first slot of the strip picked, "Change".
 void openSelectTexture(dm::TForm1& window) {
     dm::SidePanel& panel = window.sidePanel();
-    panel.ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
-    dm::test::leftPress(panel.Strip(), {20, 10});
-    panel.Button12().click();
+    dm::test::child<QComboBox>(panel.column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    dm::test::leftPress(dm::test::child<QWidget>(panel.column(), "PictureStrip"), {20, 10});
+    dm::test::child<QPushButton>(panel.column(), "Button12").click();
 }
 
 // The panel is checked at the start of the check, while it shows.
@@ -116,7 +117,8 @@ void checkProgressPanel(LayoutShell& shell, const Check& check) {
 Run sidePanelIn(EditingMode mode) {
     return [mode](LayoutShell& shell, const Check& check) {
         dm::SidePanel& panel = shell.window().sidePanel();
-        panel.ComboBox1().setCurrentIndex(static_cast<int>(mode));
+        dm::test::child<QComboBox>(panel.column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(mode));
         panel.clickTile({2, 2});
         check(panel.column());
     };

@@ -2,22 +2,22 @@
 // progress panel with the window disabled while the check runs, the report, the dialog, and going
 // to the object a report row or a Find Object answer names.
 
+#include "app/main_window.h"
 #include "checks/find_object_dialog.h"
 #include "checks/level_checks.h"
 #include "common/scripted_prompts.h"
 #include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "installation_fixture.h"
-#include "objects/object_panel.h"
 #include "levels/demo_levels.h"
 #include "object_on_tile_printer.h"
+#include "objects/object_panel.h"
 #include "qt_test_application.h"
-#include "app/main_window.h"
 #include "viewforms/side_panel.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,8 +25,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -330,13 +330,14 @@ TEST(LevelChecksForm, FindObjectTakesTheWindowToTheObjectOnItsTile) {
     CheckShell shell("checks_go_window");
     shell.openDemoLevel(2);
     dm::SidePanel& panel = shell.window->sidePanel();
-    panel.ScrollBar1().setValue(32); // tile (16, 12) shows only with the map scrolled up
+    dm::test::child<QScrollBar>(shell.window->mapArea(), "ScrollBar1").setValue(32); // (16, 12)
     const dm::demo::FaultyLevel faulty = dm::demo::faultyLevel();
     shell.asker.reply = faulty.chainHolder;
     shell.window->FindObject1Click();
-    EXPECT_EQ(panel.ComboBox1().currentIndex(), static_cast<int>(dm::EditingMode::Objects));
-    EXPECT_EQ(panel.Label1().text(), "X:16");
-    EXPECT_EQ(panel.Label2().text(), "Y:12");
+    EXPECT_EQ(dm::test::child<QComboBox>(panel.column(), "ComboBox1").currentIndex(),
+              static_cast<int>(dm::EditingMode::Objects));
+    EXPECT_EQ(dm::test::child<QLabel>(panel.column(), "Label1").text(), "X:16");
+    EXPECT_EQ(dm::test::child<QLabel>(panel.column(), "Label2").text(), "Y:12");
     const dm::MapView& view = shell.window->session().View;
     EXPECT_LE(view.ScrollRow, 63 - 12);
     EXPECT_GE(view.ScrollRow + 32, 63 - 12 + 1);

@@ -5,6 +5,7 @@
 #include "dialogs/enchantment_dialog.h"
 #include "dialogs/flags_dialog.h"
 #include "dialogs/mobile_info_dialog.h"
+#include "find_child.h"
 #include "fixtures/level/stored_level.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
@@ -42,7 +43,7 @@ class PropertyDialogsWindow : public ::testing::Test {
     ObjectIndex select(Point tile, std::size_t position) {
         const QPoint centre = test::tileCentre(tile.x, tile.y);
         window().sidePanel().FormMouseDown(centre.x(), centre.y());
-        ObjectTreeView& tree = window().objectPanel().TreeView1();
+        ObjectTreeView& tree = dm::test::panelChild<dm::ObjectTreeView>(window(), "TreeView1");
         QTreeWidgetItem* item = tree.itemAtPosition(position);
         EXPECT_NE(item, nullptr);
         tree.setCurrentItem(item);

@@ -1,6 +1,7 @@
 // Triggers/Traps and Misc. Objects from the main window's Edit menu, on objects of the demo's
 // showcase level selected in the tile object tree; the edits are saved and read back.
 
+#include "find_child.h"
 #include "fixtures/level/stored_level.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
@@ -39,7 +40,7 @@ class TrapMiscWindow : public ::testing::Test {
     // Clicks tile (x, y) of the map and selects the tree's node whose label names `name`.
     dm::ObjectIndex select(int x, int y, const std::string& name) {
         dm::test::leftPress(window().clientArea(), dm::test::tileCentre(x, y));
-        dm::ObjectTreeView& tree = window().objectPanel().TreeView1();
+        dm::ObjectTreeView& tree = dm::test::panelChild<dm::ObjectTreeView>(window(), "TreeView1");
         for (std::size_t p = 0; QTreeWidgetItem* item = tree.itemAtPosition(p); ++p)
             if (item->text(0).endsWith(QString::fromStdString("   " + name))) {
                 tree.setCurrentItem(item);

@@ -4,6 +4,7 @@
 // leaves it as it was.
 
 #include "archive/archive_writer.h"
+#include "find_child.h"
 #include "history/history_commands.h"
 #include "level_samples.h"
 #include "leveltext/level_text_files.h"
@@ -110,12 +111,12 @@ TEST_F(LevelTextWindow, ImportReplacesTheLevelAsOneStepThatUndoTakesBack) {
     EXPECT_EQ(level().levelBlock, imported->level);
     EXPECT_EQ(level().textureMap, imported->textureMap);
     EXPECT_TRUE(window().isWindowModified());
-    EXPECT_TRUE(window().history().Undo1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
 
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(level().levelBlock, opened);
     EXPECT_FALSE(window().isWindowModified());
-    EXPECT_FALSE(window().history().Undo1().isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "Undo1").isEnabled());
 }
 
 TEST_F(LevelTextWindow, ARefusedTextIsShownAndTheLevelStaysAsItWas) {

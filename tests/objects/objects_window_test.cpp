@@ -2,6 +2,7 @@
 // map, the tree and the buttons: select, create, delete, copy and paste objects, save, reload and
 // find the same tree.
 
+#include "find_child.h"
 #include "objects/object_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
@@ -50,7 +51,9 @@ class ObjectsWindow : public ::testing::Test {
 
     dm::TForm1& window() { return *shell->window; }
     dm::ObjectPanel& objects() { return window().objectPanel(); }
-    dm::ObjectTreeView& treeView() { return objects().TreeView1(); }
+    dm::ObjectTreeView& treeView() {
+        return dm::test::panelChild<dm::ObjectTreeView>(window(), "TreeView1");
+    }
     dm::LevelBlock& level() { return window().session().Level->levelBlock; }
 
     void clickTile(dm::Point tile) {
@@ -96,28 +99,32 @@ TEST_F(ObjectsWindow, AClickedTileShowsItsTreeAndASelectedNodeItsFields) {
     ASSERT_EQ(labels.size(), 6u);
     EXPECT_NE(labels[0].find("   wooden chest"), std::string::npos) << labels[0];
     EXPECT_EQ(labels[4].substr(0, 4), "    "); // the ring lies two levels deep, in the sack
-    EXPECT_FALSE(objects().Edit4().isEnabled());
-    EXPECT_FALSE(objects().DeleteObject1().isEnabled());
+    EXPECT_FALSE(dm::test::panelChild<QLineEdit>(window(), "Edit4").isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "DeleteObject1").isEnabled());
 
     clickNode(2); // the potion
-    EXPECT_TRUE(objects().Edit4().isEnabled());
-    EXPECT_TRUE(objects().DeleteObject1().isEnabled() && objects().CopyObject1().isEnabled());
+    EXPECT_TRUE(dm::test::panelChild<QLineEdit>(window(), "Edit4").isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "DeleteObject1").isEnabled() &&
+                dm::test::child<QAction>(window(), "CopyObject1").isEnabled());
     const dm::ObjectIndex potion = *objects().tree().selectedObjectIndex();
-    EXPECT_EQ(objects().Edit5().text().toUInt(),
+    EXPECT_EQ(dm::test::panelChild<QLineEdit>(window(), "Edit5").text().toUInt(),
               level().object(potion, ObjectRecord::QuantityOrLink));
-    EXPECT_NE(objects().Label8().text().indexOf(QStringLiteral("red potion of ")), -1)
-        << objects().Label8().text().toStdString();
+    EXPECT_NE(dm::test::panelChild<QLabel>(window(), "Label8")
+                  .text()
+                  .indexOf(QStringLiteral("red potion of ")),
+              -1)
+        << dm::test::panelChild<QLabel>(window(), "Label8").text().toStdString();
 
-    objects().Edit4().setText(QStringLiteral("70"));
+    dm::test::panelChild<QLineEdit>(window(), "Edit4").setText(QStringLiteral("70"));
     EXPECT_EQ(level().object(potion, ObjectRecord::Owner), 6u);
-    EXPECT_EQ(window().ComboBox2().currentIndex(), -1);
-    window().ComboBox2().setCurrentIndex(3);
-    Q_EMIT window().ComboBox2().activated(3);
-    EXPECT_EQ(objects().Edit4().text(), "3");
+    EXPECT_EQ(dm::test::panelChild<QComboBox>(window(), "ComboBox2").currentIndex(), -1);
+    dm::test::panelChild<QComboBox>(window(), "ComboBox2").setCurrentIndex(3);
+    Q_EMIT dm::test::panelChild<QComboBox>(window(), "ComboBox2").activated(3);
+    EXPECT_EQ(dm::test::panelChild<QLineEdit>(window(), "Edit4").text(), "3");
     EXPECT_EQ(level().object(potion, ObjectRecord::Owner), 3u);
 
     // A link typed into the box changes the level, not the tree, until the tile is clicked again.
-    objects().Edit6().setText(QStringLiteral("0"));
+    dm::test::panelChild<QLineEdit>(window(), "Edit6").setText(QStringLiteral("0"));
     EXPECT_EQ(shownLabels(), labels);
     clickTile(kChestTile);
     EXPECT_EQ(shownLabels().size(), 3u); // the sack behind the potion is cut off
@@ -126,18 +133,20 @@ TEST_F(ObjectsWindow, AClickedTileShowsItsTreeAndASelectedNodeItsFields) {
 TEST_F(ObjectsWindow, CreatedDeletedAndPastedObjectsAreSavedAndShowAgainAfterAReload) {
     clickTile(kGuardTile);
     clickNode(0); // the guard
-    objects().CopyObject1().trigger();
+    dm::test::child<QAction>(window(), "CopyObject1").trigger();
     clickTile(kChestTile);
-    EXPECT_TRUE(objects().PasteObject1().isEnabled());
-    EXPECT_FALSE(objects().CopyObject1().isEnabled());
+    EXPECT_TRUE(dm::test::child<QAction>(window(), "PasteObject1").isEnabled());
+    EXPECT_FALSE(dm::test::child<QAction>(window(), "CopyObject1").isEnabled());
 
-    click(objects().Button2()); // a static object heads the tile's chain
-    clickNode(1);               // the chest
-    objects().CheckBox3().setChecked(true);
-    click(objects().Button4());         // a mobile inside the chest
-    objects().PasteObject1().trigger(); // the guard's copy, inside the chest too
-    clickNode(6);                       // the sack
-    objects().DeleteObject1().trigger();
+    click(dm::test::panelChild<QPushButton>(window(),
+                                            "Button2")); // a static object heads the tile's chain
+    clickNode(1);                                        // the chest
+    dm::test::panelChild<QCheckBox>(window(), "CheckBox3").setChecked(true);
+    click(dm::test::panelChild<QPushButton>(window(), "Button4")); // a mobile inside the chest
+    dm::test::child<QAction>(window(), "PasteObject1")
+        .trigger(); // the guard's copy, inside the chest too
+    clickNode(6);   // the sack
+    dm::test::child<QAction>(window(), "DeleteObject1").trigger();
 
     const std::vector<std::string> shown = shownLabels();
     ASSERT_EQ(shown.size(), 6u); // the sack went with its ring and ruby
@@ -164,16 +173,18 @@ TEST_F(ObjectsWindow, AfterAnEditTheBoxesShowWhatTheLevelHolds) {
     clickTile(kChestTile);
     clickNode(0); // the chest
     const dm::ObjectIndex chest = *objects().tree().selectedObjectIndex();
-    const QString linkBefore = objects().Edit5().text();
-    objects().CheckBox3().setChecked(true);
-    click(objects().Button2());
+    const QString linkBefore = dm::test::panelChild<QLineEdit>(window(), "Edit5").text();
+    dm::test::panelChild<QCheckBox>(window(), "CheckBox3").setChecked(true);
+    click(dm::test::panelChild<QPushButton>(window(), "Button2"));
     ASSERT_TRUE(shell->prompts.messages().empty()) << shell->prompts.messages().front();
     ASSERT_EQ(objects().tree().selectedObjectIndex(), chest); // the selection stays on the chest
     const dm::ObjectFieldTexts held = dm::objectFieldTexts(level(), chest);
-    EXPECT_EQ(objects().Edit4().text().toStdString(), held.owner);
-    EXPECT_EQ(objects().Edit5().text().toStdString(), held.quantityOrLink);
-    EXPECT_EQ(objects().Edit6().text().toStdString(), held.next);
-    EXPECT_NE(objects().Edit5().text(), linkBefore); // the chest now links to the new object
+    EXPECT_EQ(dm::test::panelChild<QLineEdit>(window(), "Edit4").text().toStdString(), held.owner);
+    EXPECT_EQ(dm::test::panelChild<QLineEdit>(window(), "Edit5").text().toStdString(),
+              held.quantityOrLink);
+    EXPECT_EQ(dm::test::panelChild<QLineEdit>(window(), "Edit6").text().toStdString(), held.next);
+    EXPECT_NE(dm::test::panelChild<QLineEdit>(window(), "Edit5").text(),
+              linkBefore); // the chest now links to the new object
 }
 
 TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
@@ -197,9 +208,10 @@ TEST_F(ObjectsWindow, PropertyCommandsFollowTheirScopeAndGetTheSelectedObject) {
     clickTile(kGuardTile);
     EXPECT_FALSE(mobileOnly.isEnabled() || staticOnly.isEnabled() || any.isEnabled());
     clickNode(0);
-    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    dm::test::child<QComboBox>(window().sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
     EXPECT_FALSE(mobileOnly.isEnabled() || any.isEnabled() ||
-                 objects().DeleteObject1().isEnabled());
+                 dm::test::child<QAction>(window(), "DeleteObject1").isEnabled());
 }
 
 // The window's own static-only commands, after a static object and then a mobile were selected
@@ -266,7 +278,7 @@ TEST_F(ObjectsWindow, TheShortcutsCopyPasteAndDeleteFromTheTree) {
 TEST_F(ObjectsWindow, TheCopyBufferOutlivesALevelChange) {
     clickTile(kGuardTile);
     clickNode(0);
-    objects().CopyObject1().trigger();
+    dm::test::child<QAction>(window(), "CopyObject1").trigger();
     const auto whoAmI =
         level().object(*objects().tree().selectedObjectIndex(), ObjectRecord::NpcWhoAmI);
     shell->chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(1));
@@ -274,8 +286,8 @@ TEST_F(ObjectsWindow, TheCopyBufferOutlivesALevelChange) {
     ASSERT_EQ(window().session().Level->levelNumber, 1);
     EXPECT_TRUE(shownLabels().empty());
     clickTile({20, 20});
-    ASSERT_TRUE(objects().PasteObject1().isEnabled());
-    objects().PasteObject1().trigger();
+    ASSERT_TRUE(dm::test::child<QAction>(window(), "PasteObject1").isEnabled());
+    dm::test::child<QAction>(window(), "PasteObject1").trigger();
     const auto pasted = static_cast<dm::ObjectIndex>(level().tile(20, 20, TileWord::FirstObject));
     ASSERT_GT(pasted, 0);
     EXPECT_LT(pasted, 256);
@@ -287,7 +299,7 @@ TEST_F(ObjectsWindow, ANewObjectWithNoFreeRecordLeftIsRefusedWithAMessage) {
     clickTile(kChestTile);
     level().setCounter(dm::LevelCounters::StaticFreeTop, dm::kEmptyFreeTop);
     const std::vector<std::string> before = shownLabels();
-    click(objects().Button2());
+    click(dm::test::panelChild<QPushButton>(window(), "Button2"));
     EXPECT_EQ(shell->prompts.messages(),
               std::vector<std::string>{dm::noFreeObjectMessage(dm::ObjectKind::Static)});
     EXPECT_EQ(shownLabels(), before);
@@ -295,12 +307,15 @@ TEST_F(ObjectsWindow, ANewObjectWithNoFreeRecordLeftIsRefusedWithAMessage) {
 
 TEST_F(ObjectsWindow, AClickOnAnotherTileOutsideTheObjectsModeEmptiesTheTree) {
     clickTile(kChestTile);
-    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    dm::test::child<QComboBox>(window().sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
     clickTile(kGuardTile);
-    window().sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
+    dm::test::child<QComboBox>(window().sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
     EXPECT_TRUE(shownLabels().empty());
     const auto guard = level().tile(kGuardTile.x, kGuardTile.y, TileWord::FirstObject);
-    click(objects().Button2()); // lands on the guard's tile, where the tree belongs
+    click(dm::test::panelChild<QPushButton>(
+        window(), "Button2")); // lands on the guard's tile, where the tree belongs
     EXPECT_EQ(level().object(static_cast<dm::ObjectIndex>(
                                  level().tile(kGuardTile.x, kGuardTile.y, TileWord::FirstObject)),
                              ObjectRecord::Next),

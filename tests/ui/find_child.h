@@ -17,4 +17,10 @@ template <class Control> Control& child(const QObject& window, const QString& na
     return *found;
 }
 
+// A control of the main window's side panel, where the Objects mode's controls stand too; the
+// window's dialogs use some of the same names.
+template <class Control> Control& panelChild(const QObject& window, const QString& name) {
+    return child<Control>(child<QObject>(window, QStringLiteral("SidePanel")), name);
+}
+
 } // namespace dm::test

@@ -76,10 +76,11 @@ struct Host {
     }
     // Picks a slot in the strip of `mode` scrolled to `position`, then presses "Change".
     void change(EditingMode mode, int position, int clickY) {
-        panel->ComboBox1().setCurrentIndex(static_cast<int>(mode));
-        panel->ScrollBar3().setValue(position);
+        dm::test::child<QComboBox>(panel->column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(mode));
+        dm::test::child<QScrollBar>(panel->column(), "ScrollBar3").setValue(position);
         panel->FormMouseDown(100, 140 + clickY);
-        panel->Button12().click();
+        dm::test::child<QPushButton>(panel->column(), "Button12").click();
     }
 };
 
@@ -131,10 +132,10 @@ TEST(SelectTextureDialog, StoresTheChosenTextureIntoThePickedSlot) {
     EXPECT_EQ(host.level->textureMap, expected);
     // Drawn again (here by scrolling away and back), the strip shows the new picture in the third
     // place; "Change" stays enabled.
-    host.panel->ScrollBar3().setValue(11);
-    host.panel->ScrollBar3().setValue(10);
+    dm::test::child<QScrollBar>(host.panel->column(), "ScrollBar3").setValue(11);
+    dm::test::child<QScrollBar>(host.panel->column(), "ScrollBar3").setValue(10);
     EXPECT_EQ(dm::test::numberShownAt(host.stripImage, 130), 101);
-    EXPECT_TRUE(host.panel->Button12().isEnabled());
+    EXPECT_TRUE(dm::test::child<QPushButton>(host.panel->column(), "Button12").isEnabled());
 }
 
 TEST(SelectTextureDialog, StoresTheChosenDoorPictureIntoTheLastDoorSlot) {
@@ -170,7 +171,8 @@ TEST(SelectTextureDialog, CancelEscapeAndTheCloseBoxStoreNothing) {
     };
     for (const auto& [name, leave] : otherWays) {
         SCOPED_TRACE(name);
-        host.panel->Button12().click(); // "Change" stays enabled for the same slot
+        dm::test::child<QPushButton>(host.panel->column(), "Button12")
+            .click(); // "Change" stays enabled for the same slot
         ASSERT_TRUE(dialog.isVisible());
         host.clickList(20, 10);
         leave();

@@ -1,4 +1,5 @@
 #include "common/scripted_prompts.h"
+#include "find_child.h"
 #include "fixtures/level/level_builder.h"
 #include "numbered_pictures.h"
 #include "qt_test_application.h"
@@ -60,7 +61,8 @@ struct PanelHost {
 
     dm::LevelBlock& tiles() { return level->levelBlock; }
     void chooseMode(EditingMode mode) {
-        panel->ComboBox1().setCurrentIndex(static_cast<int>(mode));
+        dm::test::child<QComboBox>(panel->column(), "ComboBox1")
+            .setCurrentIndex(static_cast<int>(mode));
     }
     std::string text(QLabel& label) { return label.text().toStdString(); }
 };
@@ -79,25 +81,32 @@ TEST(SidePanel, StartsInTheTerrainModeWithTheFlagBoxesAndHeightBoxDisabled) {
     PanelHost host;
     dm::SidePanel& panel = *host.panel;
     host.mainWindow.show();
-    ASSERT_EQ(panel.ComboBox1().count(), 4);
-    EXPECT_EQ(panel.ComboBox1().currentText(), "Terrain");
-    EXPECT_EQ(panel.ComboBox1().itemText(3), "Doors");
-    EXPECT_EQ(panel.Button3().text(), "North");
-    EXPECT_EQ(panel.FlagBox(4).text(), "Special Light Feature");
-    EXPECT_EQ(panel.FlagBox(7).text(), "Door bit");
+    ASSERT_EQ(dm::test::child<QComboBox>(panel.column(), "ComboBox1").count(), 4);
+    EXPECT_EQ(dm::test::child<QComboBox>(panel.column(), "ComboBox1").currentText(), "Terrain");
+    EXPECT_EQ(dm::test::child<QComboBox>(panel.column(), "ComboBox1").itemText(3), "Doors");
+    EXPECT_EQ(dm::test::child<QPushButton>(panel.column(), "Button3").text(), "North");
+    EXPECT_EQ(
+        dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(4)).text(),
+        "Special Light Feature");
+    EXPECT_EQ(
+        dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(7)).text(),
+        "Door bit");
     for (int box = 4; box <= 7; ++box)
-        EXPECT_FALSE(panel.FlagBox(box).isEnabled()) << box;
-    EXPECT_FALSE(panel.Edit8().isEnabled());
-    EXPECT_FALSE(panel.CheckBox2().isChecked());
-    EXPECT_TRUE(panel.CheckBox10().isVisible());
-    EXPECT_FALSE(panel.ScrollBar3().isVisible());
-    EXPECT_FALSE(panel.Button12().isEnabled());
+        EXPECT_FALSE(
+            dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(box))
+                .isEnabled())
+            << box;
+    EXPECT_FALSE(dm::test::child<QLineEdit>(panel.column(), "Edit8").isEnabled());
+    EXPECT_FALSE(dm::test::child<QCheckBox>(panel.column(), "CheckBox2").isChecked());
+    EXPECT_TRUE(dm::test::child<QCheckBox>(panel.column(), "CheckBox10").isVisible());
+    EXPECT_FALSE(dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").isVisible());
+    EXPECT_FALSE(dm::test::child<QPushButton>(panel.column(), "Button12").isEnabled());
     const auto inClientArea = [&host](QWidget& widget) {
         return QRect(widget.mapTo(host.clientArea, QPoint(0, 0)), widget.size());
     };
-    EXPECT_EQ(inClientArea(panel.Panel3()), QRect(584, 6, 17, 384));
-    EXPECT_EQ(inClientArea(panel.Panel2()), QRect(200, 390, 384, 17));
-    EXPECT_EQ(panel.ScrollBar1().maximum(), 32);
+    EXPECT_EQ(inClientArea(dm::test::child<QFrame>(*host.map, "Panel3")), QRect(584, 6, 17, 384));
+    EXPECT_EQ(inClientArea(dm::test::child<QFrame>(*host.map, "Panel2")), QRect(200, 390, 384, 17));
+    EXPECT_EQ(dm::test::child<QScrollBar>(*host.map, "ScrollBar1").maximum(), 32);
 }
 
 TEST(SidePanel, OneClickAppliesRampFlagsAndHeightAndShowsThemInOneRedraw) {
@@ -105,27 +114,33 @@ TEST(SidePanel, OneClickAppliesRampFlagsAndHeightAndShowsThemInOneRedraw) {
     dm::SidePanel& panel = *host.panel;
     panel.Button3Click(); // South
     panel.Button3Click(); // East
-    EXPECT_EQ(panel.Button3().text(), "East");
-    panel.CheckBox2().setChecked(true);
-    panel.CheckBox8().setChecked(true);
-    panel.CheckBox10().setChecked(true);
-    panel.FlagBox(5).setChecked(true);
-    panel.FlagBox(7).setChecked(true);
-    panel.Edit8().setText("12");
+    EXPECT_EQ(dm::test::child<QPushButton>(panel.column(), "Button3").text(), "East");
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox2").setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox8").setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox10").setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(5))
+        .setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(7))
+        .setChecked(true);
+    dm::test::child<QLineEdit>(panel.column(), "Edit8").setText("12");
 
     click(host, centreOf(5, 50));
 
     EXPECT_EQ(host.tiles().tile(5, 50, TileWord::TileType), 8u);
     EXPECT_EQ(host.tiles().tile(5, 50, TileWord::FloorHeight), 12u);
     EXPECT_EQ(dm::tileFlags(host.tiles(), {5, 50}), (dm::TileFlags{false, true, false, true}));
-    EXPECT_EQ(host.text(panel.Label1()), "X:5");
-    EXPECT_EQ(host.text(panel.Label2()), "Y:50");
-    EXPECT_EQ(host.text(panel.Label5()), ""); // it was open floor before the click
-    EXPECT_EQ(panel.Edit8().text(), "12");
-    EXPECT_TRUE(panel.FlagBox(5).isChecked());
-    EXPECT_FALSE(panel.FlagBox(4).isChecked());
-    EXPECT_TRUE(panel.FlagBox(4).isEnabled());
-    EXPECT_TRUE(panel.Edit8().isEnabled());
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), "Label1")), "X:5");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), "Label2")), "Y:50");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), "Label5")),
+              ""); // it was open floor before the click
+    EXPECT_EQ(dm::test::child<QLineEdit>(panel.column(), "Edit8").text(), "12");
+    EXPECT_TRUE(dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(5))
+                    .isChecked());
+    EXPECT_FALSE(dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(4))
+                     .isChecked());
+    EXPECT_TRUE(dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(4))
+                    .isEnabled());
+    EXPECT_TRUE(dm::test::child<QLineEdit>(panel.column(), "Edit8").isEnabled());
     // The redraw shows the slope at its new height inside the red ring.
     const int left = 12 * 5;
     const int top = 12 * 13;
@@ -138,11 +153,11 @@ TEST(SidePanel, OneClickAppliesRampFlagsAndHeightAndShowsThemInOneRedraw) {
 TEST(SidePanel, HeightBoxTakesMinusOneAsFifteenAndCutsSeventeenToFifteen) {
     PanelHost host;
     dm::SidePanel& panel = *host.panel;
-    panel.Edit8().setText("17");
-    EXPECT_EQ(panel.Edit8().text(), "15");
-    panel.Edit8().setText("-1");
-    EXPECT_EQ(panel.Edit8().text(), "-1");
-    panel.CheckBox10().setChecked(true);
+    dm::test::child<QLineEdit>(panel.column(), "Edit8").setText("17");
+    EXPECT_EQ(dm::test::child<QLineEdit>(panel.column(), "Edit8").text(), "15");
+    dm::test::child<QLineEdit>(panel.column(), "Edit8").setText("-1");
+    EXPECT_EQ(dm::test::child<QLineEdit>(panel.column(), "Edit8").text(), "-1");
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox10").setChecked(true);
     click(host, centreOf(2, 40));
     EXPECT_EQ(host.tiles().tile(2, 40, TileWord::FloorHeight), 15u);
     EXPECT_EQ(host.tiles().tile(2, 40, TileWord::TileType), 1u);
@@ -153,11 +168,12 @@ TEST(SidePanel, TextInTheHeightBoxThatIsNoNumberStopsTheClickBeforeAnyChange) {
     PanelHost host;
     dm::SidePanel& panel = *host.panel;
     click(host, centreOf(1, 60));
-    panel.CheckBox2().setChecked(true);
-    panel.CheckBox8().setChecked(true);
-    panel.CheckBox10().setChecked(true);
-    panel.FlagBox(4).setChecked(true);
-    panel.Edit8().setText("4x");
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox2").setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox8").setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), "CheckBox10").setChecked(true);
+    dm::test::child<QCheckBox>(panel.column(), QStringLiteral("CheckBox%1").arg(4))
+        .setChecked(true);
+    dm::test::child<QLineEdit>(panel.column(), "Edit8").setText("4x");
     ASSERT_EQ(host.prompts.messages(),
               std::vector<std::string>{"'4x' is not a valid integer value"});
     const dm::LevelBlock before = host.tiles();
@@ -169,7 +185,7 @@ TEST(SidePanel, TextInTheHeightBoxThatIsNoNumberStopsTheClickBeforeAnyChange) {
     EXPECT_EQ(host.prompts.messages().back(), "'4x' is not a valid integer value");
     EXPECT_EQ(host.tiles(), before);
     EXPECT_EQ(host.view.SelectedTile.x, 1);
-    EXPECT_EQ(host.text(host.panel->Label1()), "X:1");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label1")), "X:1");
     EXPECT_EQ(host.mapImage.words().size(), mapBefore.words().size());
     EXPECT_TRUE(std::equal(host.mapImage.words().begin(), host.mapImage.words().end(),
                            mapBefore.words().begin()));
@@ -177,34 +193,42 @@ TEST(SidePanel, TextInTheHeightBoxThatIsNoNumberStopsTheClickBeforeAnyChange) {
 
 TEST(SidePanel, RampLabelLagsOneClickBehindARamp) {
     PanelHost host;
-    host.panel->CheckBox2().setChecked(true);
+    dm::test::child<QCheckBox>(host.panel->column(), "CheckBox2").setChecked(true);
     click(host, centreOf(3, 33));
-    EXPECT_EQ(host.text(host.panel->Label5()), "");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label5")), "");
     EXPECT_EQ(host.tiles().tile(3, 33, TileWord::TileType), 6u);
     click(host, centreOf(3, 33));
-    EXPECT_EQ(host.text(host.panel->Label5()), "Ramp: North");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label5")), "Ramp: North");
 }
 
 TEST(SidePanel, AClickShowsTheTileInTheFlagBoxesAndHeightBox) {
     PanelHost host;
     host.tiles().setTile(7, 47, TileWord::FloorHeight, 9);
     host.tiles().setTile(7, 47, TileWord::NoMagic, 1);
-    host.panel->FlagBox(4).setChecked(true);
+    dm::test::child<QCheckBox>(host.panel->column(), QStringLiteral("CheckBox%1").arg(4))
+        .setChecked(true);
     click(host, centreOf(7, 47));
-    EXPECT_EQ(host.panel->Edit8().text(), "9");
-    EXPECT_FALSE(host.panel->FlagBox(4).isChecked());
-    EXPECT_TRUE(host.panel->FlagBox(6).isChecked());
+    EXPECT_EQ(dm::test::child<QLineEdit>(host.panel->column(), "Edit8").text(), "9");
+    EXPECT_FALSE(
+        dm::test::child<QCheckBox>(host.panel->column(), QStringLiteral("CheckBox%1").arg(4))
+            .isChecked());
+    EXPECT_TRUE(
+        dm::test::child<QCheckBox>(host.panel->column(), QStringLiteral("CheckBox%1").arg(6))
+            .isChecked());
 }
 
 TEST(SidePanel, AClickOffTheMapDisablesTheTileControlsAndSelectsNothingShown) {
     PanelHost host;
     click(host, centreOf(4, 40));
-    ASSERT_TRUE(host.panel->Edit8().isEnabled());
+    ASSERT_TRUE(dm::test::child<QLineEdit>(host.panel->column(), "Edit8").isEnabled());
     click(host, {40, 420});
-    EXPECT_EQ(host.text(host.panel->Label1()), "X:-13");
-    EXPECT_FALSE(host.panel->Edit8().isEnabled());
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label1")), "X:-13");
+    EXPECT_FALSE(dm::test::child<QLineEdit>(host.panel->column(), "Edit8").isEnabled());
     for (int box = 4; box <= 7; ++box)
-        EXPECT_FALSE(host.panel->FlagBox(box).isEnabled()) << box;
+        EXPECT_FALSE(
+            dm::test::child<QCheckBox>(host.panel->column(), QStringLiteral("CheckBox%1").arg(box))
+                .isEnabled())
+            << box;
     for (int y = 0; y < 384; ++y)
         for (int x = 0; x < 384; ++x)
             ASSERT_NE(host.mapImage.pixel(x, y), kRed) << x << "," << y;
@@ -212,24 +236,24 @@ TEST(SidePanel, AClickOffTheMapDisablesTheTileControlsAndSelectsNothingShown) {
 
 TEST(SidePanel, ScrolledSidewaysAClickLeftOfTheMapSelectsARealTile) {
     PanelHost host;
-    host.panel->ScrollBar2().setValue(20);
+    dm::test::child<QScrollBar>(*host.map, "ScrollBar2").setValue(20);
     EXPECT_EQ(host.view.ScrollColumn, 20);
     EXPECT_EQ(host.mapImage.pixel(0, 0), (Rgb{15, 48, 0})); // the map was drawn scrolled
     click(host, {40, 100});
-    EXPECT_EQ(host.text(host.panel->Label1()), "X:6");
-    EXPECT_EQ(host.text(host.panel->Label2()), "Y:56");
-    EXPECT_TRUE(host.panel->Edit8().isEnabled());
-    EXPECT_EQ(host.panel->Edit8().text(), "3");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label1")), "X:6");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label2")), "Y:56");
+    EXPECT_TRUE(dm::test::child<QLineEdit>(host.panel->column(), "Edit8").isEnabled());
+    EXPECT_EQ(dm::test::child<QLineEdit>(host.panel->column(), "Edit8").text(), "3");
 }
 
 TEST(SidePanel, ClicksBeforeALevelIsOpenAreIgnored) {
     PanelHost host;
     host.level->levelNumber = -1;
-    host.panel->CheckBox2().setChecked(true);
+    dm::test::child<QCheckBox>(host.panel->column(), "CheckBox2").setChecked(true);
     const dm::LevelBlock before = host.tiles();
     click(host, centreOf(1, 62));
     EXPECT_EQ(host.tiles(), before);
-    EXPECT_EQ(host.text(host.panel->Label1()), "X:");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(host.panel->column(), "Label1")), "X:");
     EXPECT_EQ(host.mapImage.pixel(20, 20), (Rgb{1, 2, 3}));
 }
 
@@ -237,19 +261,21 @@ TEST(SidePanel, ClicksBeforeALevelIsOpenAreIgnored) {
 TEST(SidePanel, ResizingMovesTheBarsAndWidensTheScrollRanges) {
     PanelHost host;
     host.mainWindow.show();
-    host.panel->ScrollBar2().setValue(30);
+    dm::test::child<QScrollBar>(*host.map, "ScrollBar2").setValue(30);
     host.clientArea->resize(200 + 264 + 17 + 37, 426); // 22 whole tiles across
-    EXPECT_EQ(host.panel->ScrollBar2().maximum(), 42);
-    EXPECT_EQ(host.panel->ScrollBar2().width(), 264);
-    EXPECT_EQ(host.panel->Panel3().mapTo(host.clientArea, QPoint(0, 0)).x(), 464);
-    EXPECT_EQ(host.panel->ScrollBar1().maximum(), 32);
+    EXPECT_EQ(dm::test::child<QScrollBar>(*host.map, "ScrollBar2").maximum(), 42);
+    EXPECT_EQ(dm::test::child<QScrollBar>(*host.map, "ScrollBar2").width(), 264);
+    EXPECT_EQ(dm::test::child<QFrame>(*host.map, "Panel3").mapTo(host.clientArea, QPoint(0, 0)).x(),
+              464);
+    EXPECT_EQ(dm::test::child<QScrollBar>(*host.map, "ScrollBar1").maximum(), 32);
     host.clientArea->resize(638, 340); // 298 pixels high: 24 whole tiles
-    EXPECT_EQ(host.panel->Panel2().mapTo(host.clientArea, QPoint(0, 0)).y(), 6 + 298);
-    EXPECT_EQ(host.panel->ScrollBar1().maximum(), 40);
-    EXPECT_EQ(host.panel->ScrollBar2().maximum(), 32);
+    EXPECT_EQ(dm::test::child<QFrame>(*host.map, "Panel2").mapTo(host.clientArea, QPoint(0, 0)).y(),
+              6 + 298);
+    EXPECT_EQ(dm::test::child<QScrollBar>(*host.map, "ScrollBar1").maximum(), 40);
+    EXPECT_EQ(dm::test::child<QScrollBar>(*host.map, "ScrollBar2").maximum(), 32);
     EXPECT_EQ(host.view.ScrollColumn, 30);
     host.clientArea->resize(200 + 264 + 17 + 37, 426);
-    host.panel->ScrollBar2().setValue(42);
+    dm::test::child<QScrollBar>(*host.map, "ScrollBar2").setValue(42);
     host.clientArea->resize(638, 426); // the range shrinks and takes the map along
     EXPECT_EQ(host.view.ScrollColumn, 32);
 }
@@ -264,31 +290,38 @@ TEST(SidePanel, ModesShowTheirControlsAndTheStripWithItsSlotNumbers) {
 
     host.chooseMode(EditingMode::Objects);
     EXPECT_TRUE(ownerStandIn.isVisible());
-    EXPECT_FALSE(panel.CheckBox2().isVisible());
-    EXPECT_FALSE(panel.ScrollBar3().isVisible());
+    EXPECT_FALSE(dm::test::child<QCheckBox>(panel.column(), "CheckBox2").isVisible());
+    EXPECT_FALSE(dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").isVisible());
 
     host.chooseMode(EditingMode::Textures);
     EXPECT_FALSE(ownerStandIn.isVisible());
-    EXPECT_TRUE(panel.ScrollBar3().isVisible());
-    EXPECT_TRUE(panel.Button12().isVisible());
-    EXPECT_EQ(panel.ScrollBar3().maximum(), 60);
-    panel.ScrollBar3().setValue(58);
-    EXPECT_EQ(host.text(panel.SlotLabel(10)), "58");
-    EXPECT_EQ(host.text(panel.SlotLabel(13)), "61");
+    EXPECT_TRUE(dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").isVisible());
+    EXPECT_TRUE(dm::test::child<QPushButton>(panel.column(), "Button12").isVisible());
+    EXPECT_EQ(dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").maximum(), 60);
+    dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").setValue(58);
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(10))),
+              "58");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(13))),
+              "61");
     EXPECT_EQ(dm::test::numberShownAt(host.stripImage, 64 * 3 + 5), 61);
 
     host.chooseMode(EditingMode::Doors);
-    EXPECT_EQ(panel.ScrollBar3().maximum(), 4);
-    EXPECT_EQ(panel.ScrollBar3().value(), 4);
-    EXPECT_FALSE(panel.SlotLabel(10).isVisible());
-    EXPECT_TRUE(panel.SlotLabel(11).isVisible());
-    EXPECT_EQ(host.text(panel.SlotLabel(11)), "4");
-    EXPECT_EQ(host.text(panel.SlotLabel(13)), "5");
+    EXPECT_EQ(dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").maximum(), 4);
+    EXPECT_EQ(dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").value(), 4);
+    EXPECT_FALSE(
+        dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(10)).isVisible());
+    EXPECT_TRUE(
+        dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(11)).isVisible());
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(11))),
+              "4");
+    EXPECT_EQ(host.text(dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(13))),
+              "5");
     EXPECT_EQ(dm::test::numberShownAt(host.stripImage, 200), 105);
 
     host.chooseMode(EditingMode::Terrain);
-    EXPECT_TRUE(panel.Edit8().isVisible());
-    EXPECT_FALSE(panel.SlotLabel(11).isVisible());
+    EXPECT_TRUE(dm::test::child<QLineEdit>(panel.column(), "Edit8").isVisible());
+    EXPECT_FALSE(
+        dm::test::child<QLabel>(panel.column(), QStringLiteral("Label%1").arg(11)).isVisible());
     EXPECT_EQ(host.stripImage.pixel(10, 10), dm::buttonFace(*host.clientArea));
 }
 
@@ -296,14 +329,14 @@ TEST(SidePanel, StripClickPicksASlotAndEnablesChangeUntilTheModeChanges) {
     PanelHost host;
     dm::SidePanel& panel = *host.panel;
     host.chooseMode(EditingMode::Textures);
-    panel.ScrollBar3().setValue(10);
+    dm::test::child<QScrollBar>(panel.column(), "ScrollBar3").setValue(10);
     click(host, {100, 140 + 130});
     EXPECT_EQ(host.view.SelectedTextureSlot, 12);
-    EXPECT_TRUE(panel.Button12().isEnabled());
+    EXPECT_TRUE(dm::test::child<QPushButton>(panel.column(), "Button12").isEnabled());
     EXPECT_EQ(host.stripImage.pixel(0, 128), kRed);
     EXPECT_EQ(host.view.SelectedTile.x, -1); // a strip click selects no tile
     host.chooseMode(EditingMode::Doors);
-    EXPECT_FALSE(panel.Button12().isEnabled());
+    EXPECT_FALSE(dm::test::child<QPushButton>(panel.column(), "Button12").isEnabled());
 }
 
 // Records what the object side is told.

@@ -1,7 +1,8 @@
 #include "large_font_dialogs.h"
+#include "find_child.h"
 
-#include "level/choose_level_list.h"
 #include "app/choose_level_dialog.h"
+#include "level/choose_level_list.h"
 #include "viewforms/select_texture_dialog.h"
 #include "viewforms/side_panel.h"
 
@@ -50,9 +51,10 @@ bool saveLevelInfo(TForm1& window, const SaveShot& save) {
 // The second texture slot picked in the strip, "Change", and the list's second picture chosen.
 bool saveSelectTexture(TForm1& window, const SaveShot& save) {
     SidePanel& panel = window.sidePanel();
-    panel.ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Textures));
+    dm::test::child<QComboBox>(panel.column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Textures));
     panel.FormMouseDown(100, 140 + 64 + 10);
-    panel.Button12().click();
+    dm::test::child<QPushButton>(panel.column(), "Button12").click();
     TForm10& dialog = panel.Form10();
     const QWidget* list = control<QWidget>(dialog, "PickerImage");
     if (list == nullptr)
@@ -69,7 +71,8 @@ bool saveLargeFontDialogs(TForm1& window, const SaveShot& save) {
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * 2);
     QApplication::setFont(font);
-    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(EditingMode::Objects));
     return save(window, QStringLiteral("objects_large_font.png")) &&
            saveChooseLevel(window, save) && saveLevelInfo(window, save) &&
            saveSelectTexture(window, save);

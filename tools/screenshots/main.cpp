@@ -10,14 +10,15 @@
 // (large_font_dialogs.h). Run it on a display of at least 1920 x 1080 (scripts/screenshots.sh uses
 // Xvfb). The pictures are stored with a palette of at most 256 colours, so they stay small.
 
+#include "app/main_window.h"
 #include "common/scripted_prompts.h"
 #include "dialogs/mobile_info_dialog.h"
+#include "find_child.h"
 #include "fixtures/level/scripted_level_chooser.h"
 #include "large_font_dialogs.h"
 #include "level/level_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
-#include "app/main_window.h"
 #include "viewforms/map_area.h"
 #include "viewforms/side_panel.h"
 
@@ -113,20 +114,21 @@ void showFullestTree(dm::TForm1& window) {
     std::pair<dm::Point, std::size_t> fullest{{-1, -1}, 0};
     dm::Point scroll{0, 0};
     for (const dm::Point quarter : {dm::Point{0, 0}, {half, 0}, {0, half}, {half, half}}) {
-        window.sidePanel().ScrollBar2().setValue(quarter.x);
-        window.sidePanel().ScrollBar1().setValue(quarter.y);
+        dm::test::child<QScrollBar>(window.mapArea(), "ScrollBar2").setValue(quarter.x);
+        dm::test::child<QScrollBar>(window.mapArea(), "ScrollBar1").setValue(quarter.y);
         const auto found = fullestVisibleTile(window);
         if (found.second > fullest.second) {
             fullest = found;
             scroll = quarter;
         }
     }
-    window.sidePanel().ScrollBar2().setValue(scroll.x);
-    window.sidePanel().ScrollBar1().setValue(scroll.y);
+    dm::test::child<QScrollBar>(window.mapArea(), "ScrollBar2").setValue(scroll.x);
+    dm::test::child<QScrollBar>(window.mapArea(), "ScrollBar1").setValue(scroll.y);
     if (fullest.second == 0)
         return;
     clickTile(window, fullest.first.x, fullest.first.y);
-    dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
+    dm::ObjectTreeView& tree =
+        dm::test::panelChild<dm::ObjectTreeView>(window.objectPanel(), "TreeView1");
     tree.setCurrentItem(tree.topLevelItem(0));
 }
 
@@ -138,7 +140,8 @@ QWidget* openCreatureDialog(dm::TForm1& window) {
         if (level.tile(tile.x, tile.y, dm::TileWord::FirstObject) >= dm::kMobileCount)
             continue;
         clickTile(window, tile.x, tile.y);
-        dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
+        dm::ObjectTreeView& tree =
+            dm::test::panelChild<dm::ObjectTreeView>(window.objectPanel(), "TreeView1");
         tree.setCurrentItem(tree.topLevelItem(0));
         for (QAction* action : window.findChildren<QAction*>())
             if (action->text() == "Mobile Object Extra Info" && action->isEnabled()) {
@@ -164,8 +167,9 @@ void mouseOnTile(dm::TForm1& window, QEvent::Type type, int x, int y, Qt::MouseB
 // The window at 1920 x 1080: the whole level at Fit Level; at 48 pixels a tile, a rectangle being
 // dragged with Shift in the Terrain mode; the status bar reading out the tile under the pointer.
 bool saveSurfaceShots(dm::TForm1& window, const QString& out) {
-    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
-    window.CheckBox1().setChecked(true);
+    dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    dm::test::panelChild<QCheckBox>(window, "CheckBox1").setChecked(true);
     window.resize(1920, 1080);
     settle();
     dm::MapArea& map = window.mapArea();
@@ -213,15 +217,18 @@ int main(int argc, char** argv) {
     if (!save(window, out + "terrain.png"))
         return 1;
 
-    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
-    window.CheckBox1().setChecked(true);
+    dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
+    dm::test::panelChild<QCheckBox>(window, "CheckBox1").setChecked(true);
     showFullestTree(window);
     if (!save(window, out + "objects.png"))
         return 1;
-    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Textures));
+    dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Textures));
     if (!save(window, out + "textures.png"))
         return 1;
-    window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
+    dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Objects));
 
     QWidget* dialog = openCreatureDialog(window);
     if (!dialog) {
