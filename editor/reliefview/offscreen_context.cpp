@@ -43,7 +43,7 @@ Status OffscreenContext::start(int width, int height) {
         return Status::failure("EGL offers no platform displays");
     egl_->display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (egl_->display == EGL_NO_DISPLAY)
-        return Status::failure(eglError("opening the surfaceless EGL display"));
+        return Status::failure(eglError("opening an EGL display without a window system"));
     if (!eglInitialize(egl_->display, nullptr, nullptr)) {
         egl_->display = EGL_NO_DISPLAY;
         return Status::failure(eglError("starting EGL"));
