@@ -13,6 +13,7 @@
 #include "leveltext/level_text_commands.h"
 #include "objects/object_panel.h"
 #include "recent_menu.h"
+#include "reliefview/relief_dock.h"
 #include "settings_dialog.h"
 #include "surface/hover_text.h"
 #include "ui/qt_prompts.h"
@@ -169,6 +170,8 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
                                 {session.Colours, session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
+    reliefDock_ = new ReliefDock({*session.Level, session.View, *sidePanel_, *objectPanel_}, *this,
+                                 *viewMenu_);
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     paintTerrain();
 }
@@ -329,7 +332,7 @@ void TForm1::createMenus() {
 }
 
 void TForm1::createViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = viewMenu_ = menuBar()->addMenu(QStringLiteral("View"));
     QAction* zoomIn = view->addAction(QStringLiteral("Zoom In"), this, [this] {
         mapArea_->zoomIn();
     });
@@ -376,6 +379,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
     objectPanel_->levelChanged(result.clearObjectTree, result.disableObjectCommands);
     history_->workflowDone(result.levelOpened);
     clientArea_->update();
+    reliefDock_->levelChanged();
 }
 
 void TForm1::applyLoadFile(const WorkflowResult& result) {
@@ -394,12 +398,14 @@ void TForm1::levelEdited(const Redraws& redraws) {
         clientArea_->update();
     if (redraws.objectBoxes)
         objectPanel_->showSelectedFields();
+    reliefDock_->levelChanged();
 }
 
 void TForm1::levelReplaced() {
     mapArea_->redraw();
     objectPanel_->levelReplaced();
     clientArea_->update(); // the strip is drawn afresh by the paint
+    reliefDock_->levelChanged();
 }
 
 void TForm1::Load1Click() {

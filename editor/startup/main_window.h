@@ -28,6 +28,7 @@ class HistoryCommands;
 class LevelChecks;
 class MapArea;
 class RecentMenu;
+class ReliefDock;
 class TerrainPainting;
 class WindowSettings;
 class ObjectPanel;
@@ -116,6 +117,8 @@ class TForm1 : public QMainWindow {
     HistoryCommands& history() { return *history_; }
     // Check Object List and Find Object: their menu items, progress panel, report and dialog.
     LevelChecks& levelChecks() { return *levelChecks_; }
+    // The "3D View" dock (View menu, F3).
+    ReliefDock& reliefDock() { return *reliefDock_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // FormCloseQuery
@@ -170,6 +173,8 @@ class TForm1 : public QMainWindow {
     ObjectPanel* objectPanel_ = nullptr;
     HistoryCommands* history_ = nullptr;
     std::unique_ptr<LevelChecks> levelChecks_;
+    QMenu* viewMenu_ = nullptr;
+    ReliefDock* reliefDock_ = nullptr;
 };
 
 } // namespace dm
