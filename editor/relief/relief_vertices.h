@@ -26,8 +26,8 @@ inline constexpr Rgb kTrapMarkerColour{190, 80, 255};
 inline constexpr Rgb kSelectedMarkerColour{255, 255, 255};
 
 // Half the height of a marker's diamond, in tile edges; the selected one is larger.
-inline constexpr float kMarkerSize = 0.08F;
-inline constexpr float kSelectedMarkerSize = 0.14F;
+inline constexpr float kMarkerSize = 0.15F;
+inline constexpr float kSelectedMarkerSize = 0.25F;
 
 struct ReliefVertex {
     float x = 0;
