@@ -14,8 +14,11 @@
 #include "view/tile_colour.h"
 
 #include "history/history_commands.h"
+#include "objects/object_panel.h"
+#include "objects/object_tree_view.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +245,20 @@ TEST_F(ReliefWindow, EditsUndoAndRedoAreDrawnAtOnce) {
     test::leftPress(window().clientArea(), test::tileCentre(20, 20));
     QTest::keyClick(&window(), Qt::Key_F3);
     EXPECT_FLOAT_EQ(*floorHeightAt(dock().mesh(), {20, 20}), 7 / kScale);
+}
+
+TEST_F(ReliefWindow, TheObjectSelectedInTheTreeIsHighlighted) {
+    showView();
+    panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
+    test::leftPress(window().clientArea(), test::tileCentre(32, 32));
+    const auto& markers = dock().mesh().markers[32 * kMapSize + 32];
+    ASSERT_EQ(markers.size(), 1U);
+    EXPECT_FALSE(markers[0].selected);
+    ObjectTreeView& tree = window().objectPanel().TreeView1();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      tree.visualItemRect(tree.topLevelItem(0)).center());
+    ASSERT_EQ(window().objectPanel().tree().selectedObjectIndex(), markers[0].object);
+    EXPECT_TRUE(markers[0].selected);
 }
 
 using ReliefWindowWithoutOpenGl = ReliefWindow;
