@@ -172,8 +172,7 @@ Ray rayThroughPixel(const ReliefCamera& camera, int width, int height, float x, 
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     const float across = (2.0F * (x + 0.5F) / static_cast<float>(width) - 1.0F) * tanUp * aspect;
     const float up = (1.0F - 2.0F * (y + 0.5F) / static_cast<float>(height)) * tanUp;
-    return {camera.eye,
-            unit(forwardOf(camera) + rightOf(camera) * across + upOf(camera) * up)};
+    return {camera.eye, unit(forwardOf(camera) + rightOf(camera) * across + upOf(camera) * up)};
 }
 
 PixelPosition pixelOf(const ReliefCamera& camera, int width, int height, Vec3 point) {

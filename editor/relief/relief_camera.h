@@ -24,7 +24,7 @@ inline constexpr float kEyeHeightSteps = 3.0F;
 
 struct ReliefCamera {
     Vec3 eye{32.0F, -20.0F, 20.0F};
-    float yawDegrees = 0.0F;    // 0 looks north, 90 east
+    float yawDegrees = 0.0F;     // 0 looks north, 90 east
     float pitchDegrees = -45.0F; // 0 looks level, −90 straight down
     float orbitDistance = 40.0F;
 };

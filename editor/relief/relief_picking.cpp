@@ -50,14 +50,16 @@ std::optional<Point> pickTile(const ReliefMesh& mesh, const Ray& ray) {
                 continue;
             nearest = *distance;
             const int index = static_cast<int>(chunk);
-            tile = isTop(face.kind) ? std::optional<Point>(Point{index % kMapSize, index / kMapSize})
-                                    : std::nullopt;
+            tile = isTop(face.kind)
+                       ? std::optional<Point>(Point{index % kMapSize, index / kMapSize})
+                       : std::nullopt;
         }
     return tile;
 }
 
 std::optional<float> floorHeightAt(const ReliefMesh& mesh, Point tile) {
-    if (!isTileOnMap(tile.x, tile.y) || mesh.faces.size() != static_cast<std::size_t>(kMapSize * kMapSize))
+    if (!isTileOnMap(tile.x, tile.y) ||
+        mesh.faces.size() != static_cast<std::size_t>(kMapSize * kMapSize))
         return std::nullopt;
     const float highest = 1000.0F;
     const Ray down{{static_cast<float>(tile.x) + 0.5F, static_cast<float>(tile.y) + 0.5F, highest},

@@ -12,8 +12,8 @@ namespace dm {
 
 // Bits of ReliefVertex::flags; the low four are the face's TileMark bits.
 enum VertexFlag : std::uint16_t {
-    kVertexTop = 16,            // a floor or the top of a block: the selected tile's ring shows on it
-    kVertexMarker = 32,         // a corner of an object marker
+    kVertexTop = 16,    // a floor or the top of a block: the selected tile's ring shows on it
+    kVertexMarker = 32, // a corner of an object marker
     kVertexSelectedMarker = 64, // a corner of the selected object's marker
 };
 

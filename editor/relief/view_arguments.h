@@ -40,7 +40,7 @@ struct ViewArguments {
 
 struct ViewArgumentsReading {
     std::optional<ViewArguments> arguments;
-    std::string error; // why the words were refused; empty when they were taken
+    std::string error;  // why the words were refused; empty when they were taken
     bool usage = false; // the refusal is a wrong number of words: the usage line tells it
 };
 

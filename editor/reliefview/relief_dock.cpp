@@ -53,10 +53,10 @@ ReliefDock::ReliefDock(const ReliefDockContext& context, QMainWindow& window, QM
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     window.addDockWidget(Qt::RightDockWidgetArea, this);
     hide();
-    viewAction_ = toggleViewAction();
-    viewAction_->setShortcut(QKeySequence(Qt::Key_F3));
+    QAction* item = toggleViewAction();
+    item->setShortcut(QKeySequence(Qt::Key_F3));
     viewMenu.addSeparator();
-    viewMenu.addAction(viewAction_);
+    viewMenu.addAction(item);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (!visible)
             return;

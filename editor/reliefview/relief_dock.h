@@ -13,7 +13,6 @@
 
 #include <optional>
 
-class QAction;
 class QDoubleSpinBox;
 class QLabel;
 class QMainWindow;
@@ -44,11 +43,6 @@ class ReliefDock : public QDockWidget {
     // the selected tile.
     void levelChanged();
 
-    QAction& ViewAction() { return *viewAction_; }
-    // Null until the dock first shows, and when the graphics library is unusable.
-    ReliefWidget* view() { return view_; }
-    const ReliefMesh& mesh() const { return follower_.mesh(); }
-
   private:
     void build();
     void showProblem(const std::string& reason);
@@ -59,7 +53,6 @@ class ReliefDock : public QDockWidget {
 
     ReliefDockContext context_;
     ReliefFollower follower_;
-    QAction* viewAction_;
     QStackedWidget* pages_ = nullptr;
     ReliefWidget* view_ = nullptr;
     QLabel* message_ = nullptr;

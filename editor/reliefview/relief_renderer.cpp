@@ -3,6 +3,7 @@
 #include "gl_api.h"
 #include "relief/relief_vertices.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -161,7 +162,8 @@ void ReliefRenderer::upload(const ReliefMesh& mesh) {
     std::vector<ReliefVertex> vertices;
     reliefVertices(mesh, vertices);
     gl.glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ReliefVertex)),
+    gl.glBufferData(GL_ARRAY_BUFFER,
+                    static_cast<GLsizeiptr>(vertices.size() * sizeof(ReliefVertex)),
                     vertices.data(), GL_STATIC_DRAW);
     vertexCount_ = static_cast<int>(vertices.size());
 }

@@ -116,10 +116,10 @@ void ReliefWidget::setWalking(bool walking) {
     if (walkingChanged_)
         walkingChanged_(walking_);
     const Vec3 centre = orbitCentre(camera_);
-    const Point tile = selectedTile_ && isTileOnMap(selectedTile_->x, selectedTile_->y)
-                           ? *selectedTile_
-                           : Point{static_cast<int>(std::floor(centre.x)),
-                                   static_cast<int>(std::floor(centre.y))};
+    const Point tile =
+        selectedTile_ && isTileOnMap(selectedTile_->x, selectedTile_->y)
+            ? *selectedTile_
+            : Point{static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y))};
     if (!walking_) {
         camera_.pitchDegrees = -45.0F;
         camera_.orbitDistance = 12.0F;

@@ -20,8 +20,8 @@ ReliefPicture drawRelief(const LevelBlock& level, const ViewArguments& arguments
     const ReliefMesh mesh = buildReliefMesh(level);
     const float scale = mesh.options.stepsPerTileEdge;
     const PictureSize size = arguments.size;
-    ReliefCamera camera = homeCamera(static_cast<float>(size.width) / static_cast<float>(size.height),
-                                     scale);
+    ReliefCamera camera =
+        homeCamera(static_cast<float>(size.width) / static_cast<float>(size.height), scale);
     std::optional<Point> selected;
     if (arguments.camera) {
         camera = placedCamera(*arguments.camera, scale);

@@ -117,8 +117,6 @@ class TForm1 : public QMainWindow {
     HistoryCommands& history() { return *history_; }
     // Check Object List and Find Object: their menu items, progress panel, report and dialog.
     LevelChecks& levelChecks() { return *levelChecks_; }
-    // The "3D View" dock (View menu, F3).
-    ReliefDock& reliefDock() { return *reliefDock_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // FormCloseQuery

@@ -61,11 +61,10 @@ TEST(ReliefCamera, WalkingStaysLevelAndLookingTurnsWhereTheEyeStands) {
 
 TEST(ReliefCamera, PixelsAndRaysAgreeAndHomeShowsEveryCornerOfTheMap) {
     const ReliefCamera camera = orbited(centredOn(ReliefCamera{}, {30, 30, 0}), 37, -20);
-    for (const auto& [x, y] : {std::pair{0.0F, 0.0F}, {639.0F, 0.0F}, {320.0F, 240.0F},
-                               {17.0F, 471.0F}}) {
+    for (const auto& [x, y] :
+         {std::pair{0.0F, 0.0F}, {639.0F, 0.0F}, {320.0F, 240.0F}, {17.0F, 471.0F}}) {
         const Ray ray = rayThroughPixel(camera, 640, 480, x, y);
-        const PixelPosition back =
-            pixelOf(camera, 640, 480, ray.origin + ray.direction * 25.0F);
+        const PixelPosition back = pixelOf(camera, 640, 480, ray.origin + ray.direction * 25.0F);
         EXPECT_TRUE(back.inFront);
         EXPECT_NEAR(back.x, x, 1e-2F);
         EXPECT_NEAR(back.y, y, 1e-2F);
@@ -133,7 +132,8 @@ TEST(ViewArguments, TakesTheOptionsInAnyOrderAndSaysWhatIsWrong) {
     EXPECT_FLOAT_EQ(full.arguments->camera->yawDegrees, 270);
     EXPECT_FLOAT_EQ(full.arguments->camera->pitchDegrees, -90);
 
-    const std::string sizeForm = " is not WIDTHxHEIGHT in whole pixels from 1 to 8192, such as 800x600";
+    const std::string sizeForm =
+        " is not WIDTHxHEIGHT in whole pixels from 1 to 8192, such as 800x600";
     const struct {
         std::vector<std::string> words;
         std::string error; // empty: the usage

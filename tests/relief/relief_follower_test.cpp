@@ -11,7 +11,8 @@ namespace {
 
 using fixtures::LevelBuilder;
 
-void expectSameMesh(const ReliefMesh& actual, const LevelBlock& level, const ReliefOptions& options) {
+void expectSameMesh(const ReliefMesh& actual, const LevelBlock& level,
+                    const ReliefOptions& options) {
     const ReliefMesh whole = buildReliefMesh(level, options);
     EXPECT_TRUE(actual.faces == whole.faces);
     EXPECT_TRUE(actual.markers == whole.markers);

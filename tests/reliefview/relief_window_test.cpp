@@ -5,7 +5,7 @@
 
 #include "find_child.h"
 #include "level_window_test.h"
-#include "relief/relief_picking.h"
+#include "relief/relief_vertices.h"
 #include "reliefview/relief_dock.h"
 #include "reliefview/relief_renderer.h"
 #include "reliefview/relief_widget.h"
@@ -70,15 +70,21 @@ class ReliefWindow : public test::LevelWindowTest {
         openWindowOn("relief", builder.level());
     }
 
-    ReliefDock& dock() { return window().reliefDock(); }
+    ReliefDock& dock() { return child<ReliefDock>(window(), QStringLiteral("ReliefDock")); }
+    QAction& viewItem() {
+        for (QAction* action : window().findChildren<QAction*>())
+            if (action->text() == "3D View")
+                return *action;
+        throw std::logic_error("no 3D View item");
+    }
     SidePanel& panel() { return window().sidePanel(); }
 
     // Shows the dock with F3 and waits for its first frame.
     ReliefWidget& showView() {
         QTest::keyClick(&window(), Qt::Key_F3);
         EXPECT_TRUE(dock().isVisible());
-        ReliefWidget* view = dock().view();
-        if (view == nullptr)
+        auto* view = dock().findChild<ReliefWidget*>(QStringLiteral("ReliefView"));
+        if (view == nullptr || !view->isVisible())
             throw std::logic_error(
                 child<QLabel>(dock(), QStringLiteral("ReliefMessage")).text().toStdString());
         view->grabFramebuffer();
@@ -101,15 +107,15 @@ class ReliefWindow : public test::LevelWindowTest {
     static Rgb colourAt(ReliefWidget& view, QPoint at) {
         const QImage frame = view.grabFramebuffer();
         const qreal ratio = frame.devicePixelRatio();
-        const QRgb pixel = frame.pixel(static_cast<int>(at.x() * ratio),
-                                       static_cast<int>(at.y() * ratio));
+        const QRgb pixel =
+            frame.pixel(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio));
         return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
                 static_cast<std::uint8_t>(qBlue(pixel))};
     }
 };
 
 TEST_F(ReliefWindow, F3ShowsAndHidesTheDockAndItsMenuItem) {
-    QAction& item = dock().ViewAction();
+    QAction& item = viewItem();
     EXPECT_EQ(item.text(), "3D View");
     EXPECT_FALSE(dock().isVisible());
     EXPECT_FALSE(item.isChecked());
@@ -173,9 +179,9 @@ TEST_F(ReliefWindow, TheMapsSelectionMovesTheOrbitCentreAndThePointerMovesTheCam
 
     // Middle drag: the centre moves.
     drag(view, Qt::MiddleButton, middle, middle - QPoint(50, 0));
-    EXPECT_GT(std::hypot(orbitCentre(view.camera()).x - 33.5F,
-                         orbitCentre(view.camera()).y - 31.5F),
-              0.5F);
+    EXPECT_GT(
+        std::hypot(orbitCentre(view.camera()).x - 33.5F, orbitCentre(view.camera()).y - 31.5F),
+        0.5F);
 
     // Home frames the whole level again.
     view.setFocus();
@@ -229,12 +235,10 @@ TEST_F(ReliefWindow, EditsUndoAndRedoAreDrawnAtOnce) {
     test::leftPress(window().clientArea(), test::tileCentre(40, 12)); // selects, moves the view
     panel().Edit8().setText(QStringLiteral("5"));
     test::leftPress(window().clientArea(), test::tileCentre(20, 20));
-    EXPECT_FLOAT_EQ(*floorHeightAt(dock().mesh(), {20, 20}), 5 / kScale);
     const QPoint raised = pixelAt(view, tileMiddle(20, 20, 5));
     EXPECT_EQ(colourAt(view, raised), floorColour(5));
 
     window().history().Undo1Click();
-    EXPECT_FLOAT_EQ(*floorHeightAt(dock().mesh(), {20, 20}), 2 / kScale);
     EXPECT_EQ(colourAt(view, pixelAt(view, tileMiddle(20, 20, 2))), floorColour(2));
     window().history().Redo1Click();
     EXPECT_EQ(colourAt(view, raised), floorColour(5));
@@ -244,21 +248,28 @@ TEST_F(ReliefWindow, EditsUndoAndRedoAreDrawnAtOnce) {
     panel().Edit8().setText(QStringLiteral("7"));
     test::leftPress(window().clientArea(), test::tileCentre(20, 20));
     QTest::keyClick(&window(), Qt::Key_F3);
-    EXPECT_FLOAT_EQ(*floorHeightAt(dock().mesh(), {20, 20}), 7 / kScale);
+    EXPECT_EQ(colourAt(view, pixelAt(view, tileMiddle(20, 20, 7))), floorColour(7));
 }
 
 TEST_F(ReliefWindow, TheObjectSelectedInTheTreeIsHighlighted) {
-    showView();
+    ReliefWidget& view = showView();
     panel().ComboBox1().setCurrentIndex(static_cast<int>(EditingMode::Objects));
     test::leftPress(window().clientArea(), test::tileCentre(32, 32));
-    const auto& markers = dock().mesh().markers[32 * kMapSize + 32];
-    ASSERT_EQ(markers.size(), 1U);
-    EXPECT_FALSE(markers[0].selected);
+    turnWheel(view, {view.width() / 2, view.height() / 2}, 6);
+    // The item lies in the first eighth of the tile both ways, on its floor at height 8.
+    const auto markerMiddle = [&](float size) {
+        return pixelAt(view, {32.0625F, 32.0625F, 8 / kScale + size});
+    };
+    const Rgb item = colourAt(view, markerMiddle(kMarkerSize));
+    EXPECT_GT(item.red, item.blue); // yellow, shaded
     ObjectTreeView& tree = window().objectPanel().TreeView1();
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                       tree.visualItemRect(tree.topLevelItem(0)).center());
-    ASSERT_EQ(window().objectPanel().tree().selectedObjectIndex(), markers[0].object);
-    EXPECT_TRUE(markers[0].selected);
+    ASSERT_TRUE(window().objectPanel().tree().selectedObjectIndex());
+    const Rgb selected = colourAt(view, markerMiddle(kSelectedMarkerSize));
+    EXPECT_EQ(selected.red, selected.blue); // white, shaded
+    EXPECT_EQ(selected.green, selected.blue);
+    EXPECT_GT(selected.red, 150);
 }
 
 using ReliefWindowWithoutOpenGl = ReliefWindow;
@@ -266,7 +277,7 @@ using ReliefWindowWithoutOpenGl = ReliefWindow;
 TEST_F(ReliefWindowWithoutOpenGl, TheDockSaysWhyInsteadOfABlankPanel) {
     QTest::keyClick(&window(), Qt::Key_F3);
     ASSERT_TRUE(dock().isVisible());
-    EXPECT_EQ(dock().view(), nullptr);
+    EXPECT_EQ(dock().findChild<ReliefWidget*>(QStringLiteral("ReliefView")), nullptr);
     const auto& message = child<QLabel>(dock(), QStringLiteral("ReliefMessage"));
     EXPECT_TRUE(message.isVisible());
     EXPECT_TRUE(message.text().startsWith(

@@ -74,8 +74,8 @@ TEST_F(Render3dProgram, DrawsFloorsAndTheSelectedTileWhereTheCameraLooks) {
             << x << ", " << y;
         return png.pixel(column, row);
     };
-    for (const auto& [x, y] : {std::pair{25.06F, 25.5F}, {25.94F, 25.5F}, {25.5F, 25.06F},
-                               {25.5F, 25.94F}})
+    for (const auto& [x, y] :
+         {std::pair{25.06F, 25.5F}, {25.94F, 25.5F}, {25.5F, 25.06F}, {25.5F, 25.94F}})
         EXPECT_EQ(at(x, y, 2), kSelectedTileColour) << x << ", " << y;
     // Neighbours at height 2 and, further east, the raised floor at height 6; the rock's tops.
     EXPECT_EQ(at(23.5F, 27.5F, 2), floorColour(2));
@@ -114,7 +114,8 @@ TEST_F(Render3dProgram, RefusesWrongWordsAndAMissingGraphicsLibraryClearly) {
         std::string err;
     } cases[] = {
         {{"--camera", "1,2,x,4,5"}, 2, "--camera: HEIGHT \"x\" is not a number\n"},
-        {{"--size", "0x5"}, 2,
+        {{"--size", "0x5"},
+         2,
          "--size: \"0x5\" is not WIDTHxHEIGHT in whole pixels from 1 to 8192, such as 800x600\n"},
         {{"--size"}, 2, usage},
         {{"extra"}, 2, usage},
@@ -128,7 +129,8 @@ TEST_F(Render3dProgram, RefusesWrongWordsAndAMissingGraphicsLibraryClearly) {
 
     // No EGL driver at all.
     fixtures::ProgramEnvironment noDriver = kNoDisplay;
-    noDriver.settings.push_back("__EGL_VENDOR_LIBRARY_FILENAMES=" + (scratch_ / "none.json").string());
+    noDriver.settings.push_back("__EGL_VENDOR_LIBRARY_FILENAMES=" +
+                                (scratch_ / "none.json").string());
     const auto run = render({}, noDriver);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("The 3D view needs OpenGL 3.3 (core profile), which is not available "

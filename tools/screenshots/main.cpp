@@ -211,15 +211,15 @@ bool saveReliefShots(dm::TForm1& window, dm::fixtures::ScriptedLevelChooser& cho
     window.sidePanel().ComboBox1().setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
     window.resize(1800, 1000);
     window.mapArea().actualSize();
-    dm::ReliefDock& dock = window.reliefDock();
-    dock.ViewAction().trigger();
-    window.resizeDocks({&dock}, {1000}, Qt::Horizontal);
+    auto* dock = window.findChild<dm::ReliefDock*>(QStringLiteral("ReliefDock"));
+    dock->toggleViewAction()->trigger();
+    window.resizeDocks({dock}, {1000}, Qt::Horizontal);
     settle();
     const auto shoot = [&](dm::Point tile, const QString& name) {
         window.mapArea().showTile(tile);
         window.sidePanel().clickTile(tile);
-        dm::ReliefWidget* view = dock.view();
-        if (view == nullptr) {
+        auto* view = dock->findChild<dm::ReliefWidget*>(QStringLiteral("ReliefView"));
+        if (view == nullptr || !view->isVisible()) {
             std::cerr << "The 3D view has no OpenGL here\n";
             return false;
         }
