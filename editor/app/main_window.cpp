@@ -14,6 +14,7 @@
 #include "objects/hover_text.h"
 #include "objects/object_panel.h"
 #include "recent_menu.h"
+#include "reliefview/relief_dock.h"
 #include "settings_dialog.h"
 #include "startup/update_strings.h"
 #include "ui/dialog_layout.h"
@@ -138,6 +139,8 @@ TForm1::TForm1(const EditorDirectories& directories, ShellServices services)
                                 {session.Colours, session.Textures, session.Doors}},
                                prompts_, *clientArea_, *this, RgbSurface(session.StripImage));
     createObjectPanel();
+    reliefDock_ = new ReliefDock({*session.Level, session.View, *sidePanel_, *objectPanel_}, *this,
+                                 *viewMenu_);
     static_cast<ClientArea*>(clientArea_)->panel = sidePanel_;
     layOutClientArea();
     paintTerrain();
@@ -308,7 +311,7 @@ void TForm1::createMenus() {
 }
 
 void TForm1::createViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = viewMenu_ = menuBar()->addMenu(QStringLiteral("View"));
     QAction* zoomIn =
         view->addAction(QStringLiteral("Zoom In"), this, [this] { mapArea_->zoomIn(); });
     zoomIn->setShortcuts(
@@ -353,6 +356,7 @@ void TForm1::applyWorkflow(const WorkflowResult& result) {
     objectPanel_->levelChanged(result.clearObjectTree, result.disableObjectCommands);
     history_->workflowDone(result.levelOpened);
     clientArea_->update();
+    reliefDock_->levelChanged();
 }
 
 void TForm1::applyLoadFile(const WorkflowResult& result) {
@@ -371,12 +375,14 @@ void TForm1::levelEdited(const Redraws& redraws) {
         clientArea_->update();
     if (redraws.objectBoxes)
         objectPanel_->showSelectedFields();
+    reliefDock_->levelChanged();
 }
 
 void TForm1::levelReplaced() {
     mapArea_->redraw();
     objectPanel_->levelReplaced();
     clientArea_->update(); // the strip is drawn afresh by the paint
+    reliefDock_->levelChanged();
 }
 
 void TForm1::Load1Click() {

@@ -29,6 +29,7 @@ class HistoryCommands;
 class LevelChecks;
 class MapArea;
 class RecentMenu;
+class ReliefDock;
 class TerrainPainting;
 class WindowSettings;
 class ObjectPanel;
@@ -163,6 +164,8 @@ class TForm1 : public QMainWindow {
     ObjectPanel* objectPanel_ = nullptr;
     HistoryCommands* history_ = nullptr;
     std::unique_ptr<LevelChecks> levelChecks_;
+    QMenu* viewMenu_ = nullptr;
+    ReliefDock* reliefDock_ = nullptr;
 };
 
 } // namespace dm

@@ -88,6 +88,8 @@ class ObjectPanel : public QObject, public ObjectSide {
     void PasteObject1Click();
 
     const ObjectTree& tree() const { return tree_; }
+    // The tile object tree, whose selection other views follow.
+    ObjectTreeView& TreeView1() { return *treeView1_; }
     const CopyBuffer& copyBuffer() const { return copyBuffer_; }
 
   private:

@@ -4,6 +4,7 @@
 #include "level/headless_commands.h"
 #include "leveltext/json_commands.h"
 #include "objects/objects_command.h"
+#include "reliefview/render_3d_command.h"
 #include "start_archive.h"
 #include "version.h"
 #include "view/render_command.h"
@@ -33,6 +34,10 @@ constexpr HeadlessCommand kCommands[] = {
     {"--render", "ARCHIVE LEVEL OUT.png",
      "Draw the whole map of LEVEL, with object markers, into the PNG file OUT.png.", 3, 3,
      renderLevelCommand},
+    {"--render-3d", kRender3dOperands,
+     "Draw the relief of LEVEL in 3D into OUT.png (default 800x600, the whole level), through "
+     "OpenGL without a window.",
+     3, 7, render3dCommand},
     {"--objects", "ARCHIVE LEVEL X Y",
      "Print the object tree of tile (X, Y) of LEVEL, one node per line, indented by depth.", 4, 4,
      objectTreeCommand},

@@ -202,7 +202,7 @@ TerrainChoices SidePanel::terrainChoices() const {
 }
 
 bool SidePanel::FormMouseDown(int X, int Y) {
-    return click({X, Y}, MapRedraw::Whole, std::nullopt);
+    return click({X, Y}, MapRedraw::Whole, std::nullopt, terrainChoices());
 }
 
 void SidePanel::backgroundPress(Point client) {
@@ -211,22 +211,29 @@ void SidePanel::backgroundPress(Point client) {
 }
 
 bool SidePanel::strokePress(Point client, const MergeKey& stroke) {
-    return click(client, MapRedraw::Whole, stroke);
+    return click(client, MapRedraw::Whole, stroke, terrainChoices());
 }
 
 bool SidePanel::clickTile(Point tile, const std::optional<MergeKey>& stroke) {
-    const MapView& view = data_.view;
-    const int size = view.TileSize;
-    const Point centre{view.MapOrigin.x + (tile.x - view.ScrollColumn) * size + size / 2,
-                       view.MapOrigin.y + (kMapSize - 1 - tile.y - view.ScrollRow) * size +
-                           size / 2};
-    return click(centre, MapRedraw::ChangedTiles, stroke);
+    return click(tileCentre(tile), MapRedraw::ChangedTiles, stroke, terrainChoices());
 }
 
-bool SidePanel::click(Point at, MapRedraw redraw, const std::optional<MergeKey>& stroke) {
+bool SidePanel::selectTile(Point tile) {
+    data_.map.showTile(tile);
+    return click(tileCentre(tile), MapRedraw::ChangedTiles, std::nullopt, TerrainChoices{});
+}
+
+Point SidePanel::tileCentre(Point tile) const {
+    const MapView& view = data_.view;
+    const int size = view.TileSize;
+    return {view.MapOrigin.x + (tile.x - view.ScrollColumn) * size + size / 2,
+            view.MapOrigin.y + (kMapSize - 1 - tile.y - view.ScrollRow) * size + size / 2};
+}
+
+bool SidePanel::click(Point at, MapRedraw redraw, const std::optional<MergeKey>& stroke,
+                      const TerrainChoices& choices) {
     return runGuarded(prompts_, [&] {
         const Point previousSelection = data_.view.SelectedTile;
-        const TerrainChoices choices = terrainChoices();
         // The panel draws what the click changed itself, and no object changes.
         const WindowClick click = data_.door.edit(
             EditKind::PaintTerrain,

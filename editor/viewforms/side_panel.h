@@ -79,6 +79,9 @@ class SidePanel : public QObject {
     bool clickTile(Point tile, const std::optional<MergeKey>& stroke = std::nullopt);
     // Chooses `mode` in the mode box, as the user would.
     void showMode(EditingMode mode);
+    // A map click on `tile` (scrolled into view) that selects it and edits nothing, whatever the
+    // terrain boxes ask: a pick in the 3D view.
+    bool selectTile(Point tile);
     void ComboBox1Change();
     void Button3Click();
     void Edit8Change();
@@ -95,7 +98,9 @@ class SidePanel : public QObject {
     void connectHandlers();
     TerrainChoices terrainChoices() const;
     enum class MapRedraw { Whole, ChangedTiles };
-    bool click(Point at, MapRedraw redraw, const std::optional<MergeKey>& stroke);
+    bool click(Point at, MapRedraw redraw, const std::optional<MergeKey>& stroke,
+               const TerrainChoices& choices);
+    Point tileCentre(Point tile) const; // in client positions
     void applyMapClick(const WindowClick& click, MapRedraw redraw, Point previousSelection);
     void showControlsOf(EditingMode mode);
     void showSlotLabels(const SlotLabels& labels);

@@ -65,7 +65,7 @@ TEST(MainWindow, StartsWithItsMenusOwnerBoxAndStartPicture) {
     EXPECT_EQ(menus[2]->text(), "View");
     EXPECT_EQ(menuItems(*menus[2]->menu()),
               (std::vector<std::string>{"Zoom In [Ctrl++]", "Zoom Out [Ctrl+-]",
-                                        "Actual Size [Ctrl+0]", "Fit Level"}));
+                                        "Actual Size [Ctrl+0]", "Fit Level", "", "3D View [F3]"}));
     EXPECT_EQ(menus[3]->text(), "Level");
     EXPECT_EQ(menuItems(*menus[3]->menu()),
               (std::vector<std::string>{"Check Object List (disabled)", "Find Object",

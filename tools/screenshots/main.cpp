@@ -5,8 +5,9 @@
 // markers on and the fullest tile's object tree), textures.png (the Textures mode's strip),
 // object_dialog.png (the Mobile Object Extra Info dialog on a creature), the working surface at
 // 1920 x 1080: surface_fit.png (Fit Level), surface_48.png (48 pixels a tile, a Shift rectangle
-// being dragged) and status_bar.png (the read-out of the tile under the pointer), and the main
-// window and three dialogs at twice the font size
+// being dragged) and status_bar.png (the read-out of the tile under the pointer), the 3D View dock
+// beside the map on level 0 and on the cavern level 1 (relief_level0.png, relief_level1.png), and
+// the main window and three dialogs at twice the font size
 // (large_font_dialogs.h). Run it on a display of at least 1920 x 1080 (scripts/screenshots.sh uses
 // Xvfb). The pictures are stored with a palette of at most 256 colours, so they stay small.
 
@@ -19,6 +20,8 @@
 #include "level/level_fields.h"
 #include "objects/object_panel.h"
 #include "objects/object_tree_view.h"
+#include "reliefview/relief_dock.h"
+#include "reliefview/relief_widget.h"
 #include "viewforms/map_area.h"
 #include "viewforms/side_panel.h"
 
@@ -191,6 +194,64 @@ bool saveSurfaceShots(dm::TForm1& window, const QString& out) {
     return status && save(*status, out + "status_bar.png");
 }
 
+// The open tile nearest to `around`.
+dm::Point nearestOpenTile(const dm::LevelBlock& level, dm::Point around) {
+    dm::Point nearest = around;
+    int best = 1 << 30;
+    for (int y = 0; y < dm::kMapSize; ++y)
+        for (int x = 0; x < dm::kMapSize; ++x) {
+            const int distance = (x - around.x) * (x - around.x) + (y - around.y) * (y - around.y);
+            if (level.tile(x, y, dm::TileWord::TileType) == 1 && distance < best) {
+                best = distance;
+                nearest = {x, y};
+            }
+        }
+    return nearest;
+}
+
+// The 3D View beside the map, orbiting the selected tile seen from the south-west, on level 0 and
+// on level 1.
+bool saveReliefShots(dm::TForm1& window, dm::fixtures::ScriptedLevelChooser& chooser,
+                     const QString& out) {
+    dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
+        .setCurrentIndex(static_cast<int>(dm::EditingMode::Terrain));
+    window.resize(1800, 1000);
+    window.mapArea().actualSize();
+    auto* dock = window.findChild<dm::ReliefDock*>(QStringLiteral("ReliefDock"));
+    dock->toggleViewAction()->trigger();
+    window.resizeDocks({dock}, {1000}, Qt::Horizontal);
+    settle();
+    const auto shoot = [&](dm::Point tile, const QString& name) {
+        window.mapArea().showTile(tile);
+        window.sidePanel().clickTile(tile);
+        auto* view = dock->findChild<dm::ReliefWidget*>(QStringLiteral("ReliefView"));
+        if (view == nullptr || !view->isVisible()) {
+            std::cerr << "The 3D view has no OpenGL here\n";
+            return false;
+        }
+        // A drag to the right and up turns the view about the tile to look from the south-west.
+        const QPointF from(view->width() / 2.0, view->height() / 2.0);
+        const QPointF to = from + QPointF(-80, -20);
+        for (const auto& [type, at, held] :
+             {std::tuple{QEvent::MouseButtonPress, from, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseMove, to, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, to, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        }
+        view->grabFramebuffer();
+        return save(window, out + name);
+    };
+    if (!shoot({22, 49}, "relief_level0.png"))
+        return false;
+    chooser.answer(dm::fixtures::ScriptedLevelChooser::chosen(1));
+    window.ChangeLevel1Click();
+    settle();
+    return shoot(nearestOpenTile(window.session().Level->levelBlock, {32, 32}),
+                 "relief_level1.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -239,6 +300,8 @@ int main(int argc, char** argv) {
         return 1;
     dialog->close();
     if (!saveSurfaceShots(window, out))
+        return 1;
+    if (!saveReliefShots(window, chooser, out))
         return 1;
 
     const auto saveNamed = [&out](QWidget& shown, const QString& name) {
