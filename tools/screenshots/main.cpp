@@ -130,8 +130,7 @@ void showFullestTree(dm::TForm1& window) {
     if (fullest.second == 0)
         return;
     clickTile(window, fullest.first.x, fullest.first.y);
-    dm::ObjectTreeView& tree =
-        dm::test::panelChild<dm::ObjectTreeView>(window.objectPanel(), "TreeView1");
+    dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
     tree.setCurrentItem(tree.topLevelItem(0));
 }
 
@@ -143,8 +142,7 @@ QWidget* openCreatureDialog(dm::TForm1& window) {
         if (level.tile(tile.x, tile.y, dm::TileWord::FirstObject) >= dm::kMobileCount)
             continue;
         clickTile(window, tile.x, tile.y);
-        dm::ObjectTreeView& tree =
-            dm::test::panelChild<dm::ObjectTreeView>(window.objectPanel(), "TreeView1");
+        dm::ObjectTreeView& tree = window.objectPanel().TreeView1();
         tree.setCurrentItem(tree.topLevelItem(0));
         for (QAction* action : window.findChildren<QAction*>())
             if (action->text() == "Mobile Object Extra Info" && action->isEnabled()) {
