@@ -40,10 +40,8 @@ void loadDoorBitmaps(const std::string& path, DoorImages& doors, Prompts& prompt
         prompts.showMessage("Wrong File Format: " + path);
         return;
     }
-    const std::size_t listed = readU16(doors.Header, CountAt);
-    if (listed > DoorImages::Capacity)
-        prompts.showMessage(tableLimitMessage("door bitmaps", path, listed, DoorImages::Capacity));
-    const std::size_t count = std::min(listed, DoorImages::Capacity);
+    const std::size_t count = loadedCount(readU16(doors.Header, CountAt), DoorImages::Capacity,
+                                          "door bitmaps", path, prompts);
     doors.DoorCount = static_cast<int>(count);
 
     const std::span<std::uint8_t> pixels(doors.Pixels);

@@ -23,10 +23,8 @@ void loadTextures(const std::string& path, TextureImages& textures, Prompts& pro
         prompts.showMessage("Wrong Texture size in: " + path);
         return;
     }
-    const std::size_t listed = readU16(textures.Header, CountAt);
-    if (listed > TextureImages::Capacity)
-        prompts.showMessage(tableLimitMessage("textures", path, listed, TextureImages::Capacity));
-    const std::size_t count = std::min(listed, TextureImages::Capacity);
+    const std::size_t count = loadedCount(readU16(textures.Header, CountAt),
+                                          TextureImages::Capacity, "textures", path, prompts);
     textures.TextureCount = static_cast<int>(count);
 
     const std::span<std::uint8_t> pixels(textures.Pixels);

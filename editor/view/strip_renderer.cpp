@@ -45,22 +45,35 @@ void frameDoorPlace(RgbSurface& image, int top) {
     framePlace(image, top, kDoorPlaceHeight - 1);
 }
 
+namespace {
+
+// The strip's `shown` places of `placeHeight` from slot `first` on, each drawn by `draw(slot,
+// top)`, and the frame around the `selected` slot's place (none when it is negative).
+template <typename DrawSlot>
+void renderPlaces(int shown, int placeHeight, int first, int selected, RgbSurface& strip,
+                  DrawSlot draw) {
+    for (int i = 0; i < shown; ++i)
+        draw(first + i, placeHeight * i);
+    if (selected >= 0)
+        framePlace(strip, placeHeight * (selected - first), placeHeight - 1);
+}
+
+} // namespace
+
 void renderTextureStrip(const StripPictures& pictures, const MapView& view, RgbSurface& strip) {
-    const int first = view.StripScroll;
-    for (int i = 0; i < kTexturesShown; ++i)
-        drawTexture(pictures.palette, pictures.textures, pictures.slots.textureSlot(first + i),
-                    kTexturePlaceHeight * i, strip);
-    if (view.SelectedTextureSlot >= 0)
-        frameTexturePlace(strip, kTexturePlaceHeight * (view.SelectedTextureSlot - first));
+    renderPlaces(kTexturesShown, kTexturePlaceHeight, view.StripScroll, view.SelectedTextureSlot,
+                 strip, [&](int slot, int top) {
+                     drawTexture(pictures.palette, pictures.textures,
+                                 pictures.slots.textureSlot(slot), top, strip);
+                 });
 }
 
 void renderDoorStrip(const StripPictures& pictures, const MapView& view, RgbSurface& strip) {
-    const int first = view.StripScroll;
-    for (int i = 0; i < kDoorsShown; ++i)
-        drawDoor(pictures.palette, pictures.doors, pictures.slots.doorSlot(first + i),
-                 kDoorPlaceHeight * i, strip);
-    if (view.SelectedDoorSlot >= 0)
-        frameDoorPlace(strip, kDoorPlaceHeight * (view.SelectedDoorSlot - first));
+    renderPlaces(kDoorsShown, kDoorPlaceHeight, view.StripScroll, view.SelectedDoorSlot, strip,
+                 [&](int slot, int top) {
+                     drawDoor(pictures.palette, pictures.doors, pictures.slots.doorSlot(slot), top,
+                              strip);
+                 });
 }
 
 void clearStrip(RgbSurface& strip, Rgb buttonFace) {
