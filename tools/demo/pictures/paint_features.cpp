@@ -135,17 +135,7 @@ Material paintWindow(Rgb stone, std::uint32_t seed) {
 Material paintTorchWall(Rgb wall, bool bricks, std::uint32_t seed) {
     Material material(kSize, kSize);
     if (bricks) {
-        MasonryStyle style;
-        style.courses = 8;
-        style.minBlock = 16;
-        style.halfBond = true;
-        style.joint = 1.6;
-        style.bevel = 1.5;
-        style.chipping = 0.5;
-        style.stone = wall;
-        style.mortar = wall * 0.5;
-        style.seed = seed;
-        material = paintMasonry(style);
+        material = paintMasonry(brickBond(wall, wall * 0.5, seed));
     } else {
         material = paintBlockWall(wall, 4, seed);
     }

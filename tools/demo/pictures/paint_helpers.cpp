@@ -57,23 +57,32 @@ void carveCrack(Material& material, Random& random, double x, double y, int step
     }
 }
 
-void stampDome(Material& material, double cx, double cy, double radius, double rise, Rgb colour) {
-    const int reach = static_cast<int>(std::ceil(radius)) + 1;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
+namespace {
+
+// Calls visit(px, py, ox, oy) for every pixel within `reach` pixels (and one more) of (cx, cy),
+// with the offset (ox, oy) of the pixel's centre from that point.
+template <typename Visit> void forEachPixelNear(double cx, double cy, double reach, Visit visit) {
+    const int steps = static_cast<int>(std::ceil(reach)) + 1;
+    for (int dy = -steps; dy <= steps; ++dy)
+        for (int dx = -steps; dx <= steps; ++dx) {
             const int px = static_cast<int>(std::floor(cx)) + dx;
             const int py = static_cast<int>(std::floor(cy)) + dy;
-            const double ox = px + 0.5 - cx;
-            const double oy = py + 0.5 - cy;
-            const double d = std::sqrt(ox * ox + oy * oy) / radius;
-            if (d >= 1)
-                continue;
-            const double profile = std::sqrt(1 - d * d);
-            material.height.at(px, py) += rise * profile;
-            const double edge = smoothstep(1.0, 0.75, d);
-            material.albedo.at(px, py) = mix(material.albedo.at(px, py), colour, edge);
+            visit(px, py, px + 0.5 - cx, py + 0.5 - cy);
         }
-    }
+}
+
+} // namespace
+
+void stampDome(Material& material, double cx, double cy, double radius, double rise, Rgb colour) {
+    forEachPixelNear(cx, cy, radius, [&](int px, int py, double ox, double oy) {
+        const double d = std::sqrt(ox * ox + oy * oy) / radius;
+        if (d >= 1)
+            return;
+        const double profile = std::sqrt(1 - d * d);
+        material.height.at(px, py) += rise * profile;
+        const double edge = smoothstep(1.0, 0.75, d);
+        material.albedo.at(px, py) = mix(material.albedo.at(px, py), colour, edge);
+    });
 }
 
 void drawRod(Material& material, double x0, double y0, double x1, double y1, double width,
@@ -108,23 +117,16 @@ void stampLeaf(Material& material, double cx, double cy, double along, double ac
                double base, Rgb colour) {
     const double c = wave(turns + 0.25);
     const double s = wave(turns);
-    const int reach = static_cast<int>(std::ceil(along)) + 1;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int px = static_cast<int>(std::floor(cx)) + dx;
-            const int py = static_cast<int>(std::floor(cy)) + dy;
-            const double ox = px + 0.5 - cx;
-            const double oy = py + 0.5 - cy;
-            const double u = (ox * c + oy * s) / along;
-            const double v = (oy * c - ox * s) / across;
-            const double d = u * u + v * v;
-            if (d >= 1)
-                continue;
-            const bool rib = std::fabs(v) < 0.25 && std::fabs(u) < 0.8;
-            material.albedo.at(px, py) = rib ? colour * 0.7 : colour;
-            material.height.at(px, py) = base + std::sqrt(1 - d) * 0.8;
-        }
-    }
+    forEachPixelNear(cx, cy, along, [&](int px, int py, double ox, double oy) {
+        const double u = (ox * c + oy * s) / along;
+        const double v = (oy * c - ox * s) / across;
+        const double d = u * u + v * v;
+        if (d >= 1)
+            return;
+        const bool rib = std::fabs(v) < 0.25 && std::fabs(u) < 0.8;
+        material.albedo.at(px, py) = rib ? colour * 0.7 : colour;
+        material.height.at(px, py) = base + std::sqrt(1 - d) * 0.8;
+    });
 }
 
 } // namespace dm::demo

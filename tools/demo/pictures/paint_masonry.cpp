@@ -279,4 +279,18 @@ Material paintMarble(const MarbleStyle& style) {
     return material;
 }
 
+MasonryStyle brickBond(Rgb brick, Rgb mortar, std::uint32_t seed) {
+    MasonryStyle style;
+    style.courses = 8;
+    style.minBlock = 16;
+    style.halfBond = true;
+    style.joint = 1.6;
+    style.bevel = 1.5;
+    style.chipping = 0.5;
+    style.stone = brick;
+    style.mortar = mortar;
+    style.seed = seed;
+    return style;
+}
+
 } // namespace dm::demo

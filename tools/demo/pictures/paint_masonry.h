@@ -29,6 +29,9 @@ struct MasonryStyle {
 
 Material paintMasonry(const MasonryStyle& style);
 
+// Bricks: eight courses of short blocks in half bond with thin, sharp joints.
+MasonryStyle brickBond(Rgb brick, Rgb mortar, std::uint32_t seed);
+
 // Plain stone blocks in `courses` rows, with mortar darker than the stone.
 Material paintBlockWall(Rgb stone, int courses, std::uint32_t seed);
 

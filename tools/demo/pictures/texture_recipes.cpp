@@ -18,18 +18,9 @@ MasonryStyle stoneBlocks(Rgb stone, std::uint32_t seed) {
 }
 
 MasonryStyle bricks(Rgb brick, Rgb mortar, std::uint32_t seed) {
-    MasonryStyle style;
-    style.courses = 8;
-    style.minBlock = 16;
-    style.halfBond = true;
-    style.joint = 1.6;
-    style.bevel = 1.5;
-    style.chipping = 0.5;
-    style.stone = brick;
+    MasonryStyle style = brickBond(brick, mortar, seed);
     style.blockTint = 0.16;
-    style.mortar = mortar;
     style.grain = 0.18;
-    style.seed = seed;
     return style;
 }
 
