@@ -3,8 +3,8 @@
 # Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
-# The 3D view: Qt's OpenGL widget, EGL for drawing without a display, Mesa's software renderer,
-# and a virtual display for its window tests.
+# Compiler, build tools and libraries; for the 3D view also Qt's OpenGL widget, EGL for drawing
+# without a display, Mesa's software renderer, and a virtual display for its window tests.
 packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev libfontconfig-dev
           nlohmann-json3-dev libqt6opengl6-dev libegl-dev libegl-mesa0 libgl1-mesa-dri xvfb xauth "$@")
 
