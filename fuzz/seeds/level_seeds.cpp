@@ -24,6 +24,7 @@ constexpr std::string_view kFindTarget = "fuzz_find_object";
 constexpr std::string_view kRenderTarget = "fuzz_map_render";
 constexpr std::string_view kEditTarget = "fuzz_edit_sequence";
 constexpr std::string_view kTemplateTarget = "fuzz_new_level_template";
+constexpr std::string_view kReliefTarget = "fuzz_relief_mesh";
 
 // Base levels (support/fuzzed_level.h).
 constexpr std::size_t kZeroBase = 0;
@@ -96,6 +97,24 @@ SeedLevel randomObjects() {
     return {"random-objects", kZeroBase, level, {0, kMapSize - 1}};
 }
 
+// Every tile type at every floor height side by side on the showcase level, so that the relief
+// meets tops of each shape next to each other.
+SeedLevel terrainVariety() {
+    LevelSnapshot level = baseLevel(kShowcaseBase);
+    const Point corner{20, 20};
+    const int types = 16;
+    const int heights = 16;
+    for (int type = 0; type < types; ++type)
+        for (int height = 0; height < heights; ++height) {
+            const int x = corner.x + (type * heights + height) % 16;
+            const int y = corner.y + (type * heights + height) / 16;
+            level.levelBlock.setTile(x, y, TileWord::TileType, static_cast<std::uint32_t>(type));
+            level.levelBlock.setTile(x, y, TileWord::FloorHeight,
+                                     static_cast<std::uint32_t>((height * 7) % heights));
+        }
+    return {"terrain-variety", kShowcaseBase, level, corner};
+}
+
 std::vector<SeedLevel> seedLevels() {
     std::vector<SeedLevel> levels;
     for (std::size_t base = 0; base < baseLevelCount(); ++base)
@@ -138,6 +157,7 @@ std::vector<SeedLevel> seedLevels() {
             setTopEntry(level, ObjectKind::Static, chest);
         }));
     levels.push_back(randomObjects());
+    levels.push_back(terrainVariety());
     return levels;
 }
 
@@ -310,6 +330,9 @@ void writeLevelSeeds(SeedWriter& seeds) {
                                 static_cast<std::uint8_t>((chest + 2) >> 8)});
         seeds.add(kRenderTarget, seed.name, level + renderView(seed.tile, EditingMode::Objects));
         seeds.add(kEditTarget, seed.name + "-objects", level + objectScript(seed.tile));
+        // The tile of interest takes the word of its east neighbour.
+        seeds.add(kReliefTarget, seed.name,
+                  level + tile(seed.tile) + tile({seed.tile.x + 1, seed.tile.y}));
     }
     const Bytes showcase = levelInput(kShowcaseBase, baseLevel(kShowcaseBase));
     seeds.add(kRenderTarget, "showcase-doors", showcase + renderView({10, 10}, EditingMode::Doors));
