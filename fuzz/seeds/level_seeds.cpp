@@ -12,6 +12,7 @@
 #include "support/fuzzed_level.h"
 #include "view/window_paint.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -97,22 +98,21 @@ SeedLevel randomObjects() {
     return {"random-objects", kZeroBase, level, {0, kMapSize - 1}};
 }
 
-// Every tile type at every floor height side by side on the showcase level, so that the relief
-// meets tops of each shape next to each other.
-SeedLevel terrainVariety() {
+// Four tile types side by side at three floor heights, on the showcase level: with the four
+// seeds, every type next to others, each in a patch short enough for the relief target's inputs.
+SeedLevel terrainVariety(std::uint32_t firstType) {
     LevelSnapshot level = baseLevel(kShowcaseBase);
     const Point corner{20, 20};
-    const int types = 16;
-    const int heights = 16;
-    for (int type = 0; type < types; ++type)
-        for (int height = 0; height < heights; ++height) {
-            const int x = corner.x + (type * heights + height) % 16;
-            const int y = corner.y + (type * heights + height) / 16;
-            level.levelBlock.setTile(x, y, TileWord::TileType, static_cast<std::uint32_t>(type));
-            level.levelBlock.setTile(x, y, TileWord::FloorHeight,
-                                     static_cast<std::uint32_t>((height * 7) % heights));
+    const std::array<std::uint32_t, 3> heights{0, 7, 15};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const Point tile{corner.x + column, corner.y + row};
+            level.levelBlock.setTile(tile.x, tile.y, TileWord::TileType,
+                                     firstType + static_cast<std::uint32_t>(column));
+            level.levelBlock.setTile(tile.x, tile.y, TileWord::FloorHeight,
+                                     heights[static_cast<std::size_t>((row + column) % 3)]);
         }
-    return {"terrain-variety", kShowcaseBase, level, corner};
+    return {"terrain-types-" + std::to_string(firstType), kShowcaseBase, level, corner};
 }
 
 std::vector<SeedLevel> seedLevels() {
@@ -157,7 +157,8 @@ std::vector<SeedLevel> seedLevels() {
             setTopEntry(level, ObjectKind::Static, chest);
         }));
     levels.push_back(randomObjects());
-    levels.push_back(terrainVariety());
+    for (std::uint32_t firstType = 0; firstType < 16; firstType += 4)
+        levels.push_back(terrainVariety(firstType));
     return levels;
 }
 
