@@ -47,7 +47,7 @@ class BitWriter {
 
 } // namespace
 
-StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack), pairs_(256 * 256) {
+StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack) {
     for (std::size_t c = 0; c < 256; ++c) {
         const auto node = pack.characterNodes[c];
         if (!node)
@@ -59,12 +59,21 @@ StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack), pairs_(256 *
             for (const std::uint8_t bit : bits)
                 codes_[c].bits = (codes_[c].bits << 1) | bit;
     }
-    for (std::size_t first = 0; first < 256; ++first)
-        for (std::size_t second = 0; second < 256; ++second) {
+    std::vector<std::uint8_t> coded;
+    for (std::size_t c = 0; c < 256; ++c)
+        if (codes_[c].length > 0)
+            coded.push_back(static_cast<std::uint8_t>(c));
+    rowLength_ = coded.size() + 1;
+    ranks_.fill(static_cast<std::uint16_t>(coded.size()));
+    for (std::size_t rank = 0; rank < coded.size(); ++rank)
+        ranks_[coded[rank]] = static_cast<std::uint16_t>(rank);
+    pairs_.resize(rowLength_ * rowLength_);
+    for (const std::uint8_t first : coded)
+        for (const std::uint8_t second : coded) {
             const Code& a = codes_[first];
             const Code& b = codes_[second];
-            if (a.length > 0 && b.length > 0 && a.length + b.length <= 32)
-                pairs_[first * 256 + second] = {
+            if (a.length + b.length <= 32)
+                pairs_[ranks_[first] * rowLength_ + ranks_[second]] = {
                     static_cast<std::uint32_t>((a.bits << b.length) | b.bits),
                     static_cast<std::uint32_t>(a.length + b.length)};
         }
@@ -80,8 +89,14 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
     scratch_.resize((longestCode_ * (piece + 2) + 7) / 8 + 8);
     EncodedLength encoded;
     BitWriter writer(scratch_.data());
-    const PairCode* pairs = pairs_.data(); // held here, where the bytes written cannot change it
+    // Held here, where the bytes written cannot change them.
+    const PairCode* pairs = pairs_.data();
+    const std::uint16_t* ranks = ranks_.data();
+    const std::size_t rowLength = rowLength_;
     const auto byteAt = [text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const auto pairAt = [&](std::size_t i) {
+        return pairs[ranks[byteAt(i)] * rowLength + ranks[byteAt(i + 1)]];
+    };
     const std::size_t pairsEnd = text.empty() ? 0 : text.size() - 1; // pairs start before this
     std::size_t at = 0;
     while (at < text.size()) {
@@ -89,8 +104,8 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
         // while their codes fit it, then one at a time.
         const std::size_t stop = std::min(at + piece, pairsEnd);
         while (at + 2 < stop) {
-            const PairCode first = pairs[byteAt(at) * 256 + byteAt(at + 1)];
-            const PairCode second = pairs[byteAt(at + 2) * 256 + byteAt(at + 3)];
+            const PairCode first = pairAt(at);
+            const PairCode second = pairAt(at + 2);
             const std::uint32_t length = first.length + second.length;
             if (first.length == 0 || second.length == 0 || length > maxWordCode)
                 break;
@@ -98,7 +113,7 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
             at += 4;
         }
         while (at < stop) {
-            const PairCode pair = pairs[byteAt(at) * 256 + byteAt(at + 1)];
+            const PairCode pair = pairAt(at);
             if (pair.length == 0)
                 break;
             writer.put(pair.bits, pair.length);

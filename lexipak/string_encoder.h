@@ -43,7 +43,12 @@ class StringEncoder {
 
     const StringPack& pack_;
     std::array<Code, 256> codes_{};
-    std::vector<PairCode> pairs_; // by first byte × 256 + second byte
+    // Each byte value's row and column in pairs_: the coded ones in order, and those without a
+    // code all in the last row and column, whose pairs have no code. A pack codes far fewer than
+    // 256 characters, so the table stays small.
+    std::array<std::uint16_t, 256> ranks_{};
+    std::size_t rowLength_ = 0;
+    std::vector<PairCode> pairs_; // by first byte's rank × rowLength_ + second byte's rank
     std::size_t longestCode_ = 0;
     std::vector<std::uint8_t> scratch_; // one string's bytes, reused
 };

@@ -2,19 +2,39 @@
 
 #include "safefile/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 namespace dm {
+namespace {
+
+// The blocks of a whole-file read: where the file's size is not known beforehand, and at least
+// (a file such as those under /proc tells a size of 0).
+constexpr std::size_t kUnknownSizeBlock = 64 * 1024;
+constexpr std::size_t kSmallestBlock = 4096;
+
+} // namespace
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    // In blocks of the file's size, so that one read takes the whole file, and on to the end
+    // should the file have grown: the stream's bytes one by one cost far more than the reading.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::size_t block =
+        error ? kUnknownSizeBlock : std::max(static_cast<std::size_t>(size) + 1, kSmallestBlock);
+    std::vector<std::uint8_t> bytes;
+    while (in) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + block);
+        in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(block));
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad())
         return std::nullopt;
     return bytes;

@@ -493,7 +493,7 @@ LevelTextReading readLevelText(std::string_view text, bool strict) {
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) { // a syntax error, or a number beyond every type
         check.error("", "not valid JSON: " + withoutExceptionName(error.what()));
         return check.finish(nullptr);
     }

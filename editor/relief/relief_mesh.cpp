@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace dm {
 namespace {
@@ -49,17 +50,65 @@ Point neighbourAcross(int x, int y, Side side) {
 
 constexpr SideSurface kBaseSurface{{kBase2, kBase2}, {}};
 
-// What every chunk is built from: each tile's shape and each corner's levels, read once.
-struct ShapeTables {
-    std::vector<TileShape> shapes;
-    std::vector<CornerLevels> corners;
-};
-
-ShapeTables shapeTables(const LevelBlock& level, Rgb wallColour) {
-    ShapeTables tables{tileShapes(level, wallColour), {}};
-    tables.corners = cornerLevelTable(tables.shapes);
-    return tables;
+// Calls `visit` with the tile and each of its eight neighbours on the map.
+template <typename Visit> void forTilesAround(Point tile, Visit visit) {
+    for (int y = tile.y - 1; y <= tile.y + 1; ++y)
+        for (int x = tile.x - 1; x <= tile.x + 1; ++x)
+            if (isTileOnMap(x, y))
+                visit(Point{x, y});
 }
+
+// What chunks are built from: the shapes of their tiles and of their neighbours, and the levels
+// of their corners, each read once. Only what the chunks look at is read, so rebuilding the
+// chunks around one tile reads a few tiles, not all 4096.
+class ShapeTables {
+  public:
+    ShapeTables(const LevelBlock& level, Rgb wallColour, const std::vector<Point>& chunks)
+        : shapeSlots_(std::make_unique<std::size_t[]>(kTileCount)),
+          cornerSlots_(std::make_unique<std::size_t[]>(kCornersPerRow * kCornersPerRow)) {
+        for (const Point chunk : chunks)
+            forTilesAround(chunk, [&](Point tile) {
+                std::size_t& slot = shapeSlots_[tile.y * kMapSize + tile.x];
+                if (slot == kUnread) {
+                    shapes_.push_back(tileShape(level, tile.x, tile.y, wallColour));
+                    slot = shapes_.size();
+                }
+            });
+        for (const Point chunk : chunks)
+            for (int y = chunk.y; y <= chunk.y + 1; ++y)
+                for (int x = chunk.x; x <= chunk.x + 1; ++x) {
+                    std::size_t& slot = cornerSlots_[y * kCornersPerRow + x];
+                    if (slot == kUnread) {
+                        corners_.push_back(cornerLevels(tilesAroundCorner(x, y)));
+                        slot = corners_.size();
+                    }
+                }
+    }
+
+    const TileShape& shape(int x, int y) const {
+        return shapes_[shapeSlots_[y * kMapSize + x] - 1];
+    }
+    // The levels at the corner of the grid at (x, y), 0 … 64 each.
+    const CornerLevels& corner(int x, int y) const {
+        return corners_[cornerSlots_[y * kCornersPerRow + x] - 1];
+    }
+
+  private:
+    // A slot holds the place of its entry plus one, so that the tables of slots start as zeros.
+    static constexpr std::size_t kUnread = 0;
+
+    std::array<const TileShape*, 4> tilesAroundCorner(int x, int y) const {
+        const auto at = [this](int tileX, int tileY) {
+            return isTileOnMap(tileX, tileY) ? &shape(tileX, tileY) : nullptr;
+        };
+        return {at(x - 1, y - 1), at(x, y - 1), at(x - 1, y), at(x, y)};
+    }
+
+    std::unique_ptr<std::size_t[]> shapeSlots_;
+    std::vector<TileShape> shapes_;
+    std::unique_ptr<std::size_t[]> cornerSlots_;
+    std::vector<CornerLevels> corners_;
+};
 
 class ChunkBuilder {
   public:
@@ -78,13 +127,13 @@ class ChunkBuilder {
     }
 
   private:
-    const TileShape& shapeAt(int x, int y) const { return tables_.shapes[y * kMapSize + x]; }
+    const TileShape& shapeAt(int x, int y) const { return tables_.shape(x, y); }
 
     GridPoint corner(Corner c, int height2) const { return cornerPoint(x_, y_, c, height2); }
 
     const CornerLevels& levelsAt(Corner c) const {
         const GridPoint at = corner(c, 0);
-        return tables_.corners[at.y2 / 2 * kCornersPerRow + at.x2 / 2];
+        return tables_.corner(at.x2 / 2, at.y2 / 2);
     }
 
     // What lies across a side: the neighbour's side, or the base beyond the map's edge.
@@ -221,10 +270,14 @@ void rebuildReliefMesh(ReliefMesh& mesh, const LevelBlock& level) {
     mesh.options.stepsPerTileEdge = validScale(mesh.options.stepsPerTileEdge);
     mesh.faces.resize(kTileCount);
     mesh.markers.resize(kTileCount);
-    const ShapeTables tables = shapeTables(level, mesh.options.wallColour);
+    std::vector<Point> chunks;
+    chunks.reserve(kTileCount);
     for (int y = 0; y < kMapSize; ++y)
         for (int x = 0; x < kMapSize; ++x)
-            buildTile(mesh, level, tables, {x, y});
+            chunks.push_back({x, y});
+    const ShapeTables tables(level, mesh.options.wallColour, chunks);
+    for (const Point chunk : chunks)
+        buildTile(mesh, level, tables, chunk);
 }
 
 void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level,
@@ -233,22 +286,25 @@ void rebuildReliefTiles(ReliefMesh& mesh, const LevelBlock& level,
         rebuildReliefMesh(mesh, level);
         return;
     }
-    // Reading every tile's shape and corner costs little beside building the faces.
-    const ShapeTables tables = shapeTables(level, mesh.options.wallColour);
-    std::vector<bool> done(kTileCount);
+    // The chunks around each edited tile.
+    std::vector<Point> chunks;
+    std::vector<bool> chosen(kTileCount);
     for (const Point& edited : tiles) {
         if (!isTileOnMap(edited.x, edited.y))
             continue;
         auto& markers = mesh.markers[edited.y * kMapSize + edited.x];
         markers.clear();
         addTileMarkers(level, edited, mesh.options, markers);
-        for (int y = edited.y - 1; y <= edited.y + 1; ++y)
-            for (int x = edited.x - 1; x <= edited.x + 1; ++x)
-                if (isTileOnMap(x, y) && !done[y * kMapSize + x]) {
-                    done[y * kMapSize + x] = true;
-                    buildTile(mesh, level, tables, {x, y});
-                }
+        forTilesAround(edited, [&](Point tile) {
+            if (!chosen[tile.y * kMapSize + tile.x]) {
+                chosen[tile.y * kMapSize + tile.x] = true;
+                chunks.push_back(tile);
+            }
+        });
     }
+    const ShapeTables tables(level, mesh.options.wallColour, chunks);
+    for (const Point chunk : chunks)
+        buildTile(mesh, level, tables, chunk);
 }
 
 } // namespace dm

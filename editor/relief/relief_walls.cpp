@@ -61,39 +61,27 @@ void addSpan(FaceSink& sink, GridPoint from, GridPoint to, const SideSurface& le
 
 } // namespace
 
-CornerLevels cornerLevels(const std::vector<TileShape>& shapes, int cornerX, int cornerY) {
+CornerLevels cornerLevels(const std::array<const TileShape*, 4>& around) {
     CornerLevels levels;
     const auto add = [&levels](int height2) {
         int* end = levels.height2.data() + levels.count;
         if (std::find(levels.height2.data(), end, height2) == end)
             levels.height2[levels.count++] = height2;
     };
-    // The four tiles around the corner, and which of their corners it is.
-    const std::array<std::array<int, 3>, 4> around{{{cornerX - 1, cornerY - 1, NorthEast},
-                                                    {cornerX, cornerY - 1, NorthWest},
-                                                    {cornerX - 1, cornerY, SouthEast},
-                                                    {cornerX, cornerY, SouthWest}}};
-    for (const auto& [x, y, corner] : around) {
-        if (!isTileOnMap(x, y)) {
+    // Which corner of each tile around it the corner is.
+    constexpr std::array<Corner, 4> kCornerOfTile{NorthEast, NorthWest, SouthEast, SouthWest};
+    for (std::size_t i = 0; i < around.size(); ++i) {
+        if (around[i] == nullptr) {
             add(kBase2);
             continue;
         }
         std::array<int, 2> atCorner{};
-        const int count =
-            levelsAtCorner(shapes[y * kMapSize + x], static_cast<Corner>(corner), atCorner);
-        for (int i = 0; i < count; ++i)
-            add(atCorner[i]);
+        const int count = levelsAtCorner(*around[i], kCornerOfTile[i], atCorner);
+        for (int j = 0; j < count; ++j)
+            add(atCorner[j]);
     }
     std::sort(levels.height2.begin(), levels.height2.begin() + levels.count);
     return levels;
-}
-
-std::vector<CornerLevels> cornerLevelTable(const std::vector<TileShape>& shapes) {
-    std::vector<CornerLevels> table(kCornersPerRow * kCornersPerRow);
-    for (int y = 0; y < kCornersPerRow; ++y)
-        for (int x = 0; x < kCornersPerRow; ++x)
-            table[y * kCornersPerRow + x] = cornerLevels(shapes, x, y);
-    return table;
 }
 
 void addWall(FaceSink& sink, GridPoint from, GridPoint to, const SideSurface& left,

@@ -37,11 +37,12 @@ struct CornerLevels {
     std::array<int, 9> height2{};
     int count = 0;
 };
-CornerLevels cornerLevels(const std::vector<TileShape>& shapes, int cornerX, int cornerY);
+// The levels at one corner from the shapes of the four tiles around it: south-west, south-east,
+// north-west and north-east of it, null for a tile off the map.
+CornerLevels cornerLevels(const std::array<const TileShape*, 4>& around);
 
-// The levels of all 65 × 65 corners, index cornerY · 65 + cornerX.
+// The corners of the grid: 65 × 65, index cornerY · 65 + cornerX.
 inline constexpr int kCornersPerRow = kMapSize + 1;
-std::vector<CornerLevels> cornerLevelTable(const std::vector<TileShape>& shapes);
 
 // A wall from grid point `from` to `to` (heights ignored) between the surface on its left and
 // the one on its right (heights at `from` and `to`). It faces the lower side and takes the colour

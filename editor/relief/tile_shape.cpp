@@ -57,14 +57,6 @@ TileShape tileShape(const LevelBlock& level, int x, int y, Rgb wallColour) {
     return shape;
 }
 
-std::vector<TileShape> tileShapes(const LevelBlock& level, Rgb wallColour) {
-    std::vector<TileShape> shapes(kMapSize * kMapSize);
-    for (int y = 0; y < kMapSize; ++y)
-        for (int x = 0; x < kMapSize; ++x)
-            shapes[y * kMapSize + x] = tileShape(level, x, y, wallColour);
-    return shapes;
-}
-
 int levelsAtCorner(const TileShape& shape, Corner corner, std::array<int, 2>& levels) {
     if (shape.form != TileForm::Diagonal) {
         levels[0] = shape.corner2[corner];

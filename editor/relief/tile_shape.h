@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace dm {
 
@@ -57,9 +56,6 @@ struct TileShape {
 };
 
 TileShape tileShape(const LevelBlock& level, int x, int y, Rgb wallColour);
-
-// The shapes of all 4096 tiles, index y · 64 + x.
-std::vector<TileShape> tileShapes(const LevelBlock& level, Rgb wallColour);
 
 // What a side shows its neighbour: the top's heights at the side's two ends (in the order of
 // cornersOf) and the colour of the top that meets the side.

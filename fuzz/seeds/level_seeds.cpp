@@ -12,6 +12,7 @@
 #include "support/fuzzed_level.h"
 #include "view/window_paint.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,7 @@ constexpr std::string_view kFindTarget = "fuzz_find_object";
 constexpr std::string_view kRenderTarget = "fuzz_map_render";
 constexpr std::string_view kEditTarget = "fuzz_edit_sequence";
 constexpr std::string_view kTemplateTarget = "fuzz_new_level_template";
+constexpr std::string_view kReliefTarget = "fuzz_relief_mesh";
 
 // Base levels (support/fuzzed_level.h).
 constexpr std::size_t kZeroBase = 0;
@@ -96,6 +98,23 @@ SeedLevel randomObjects() {
     return {"random-objects", kZeroBase, level, {0, kMapSize - 1}};
 }
 
+// Four tile types side by side at three floor heights, on the showcase level: with the four
+// seeds, every type next to others, each in a patch short enough for the relief target's inputs.
+SeedLevel terrainVariety(std::uint32_t firstType) {
+    LevelSnapshot level = baseLevel(kShowcaseBase);
+    const Point corner{20, 20};
+    const std::array<std::uint32_t, 3> heights{0, 7, 15};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const Point tile{corner.x + column, corner.y + row};
+            level.levelBlock.setTile(tile.x, tile.y, TileWord::TileType,
+                                     firstType + static_cast<std::uint32_t>(column));
+            level.levelBlock.setTile(tile.x, tile.y, TileWord::FloorHeight,
+                                     heights[static_cast<std::size_t>((row + column) % 3)]);
+        }
+    return {"terrain-types-" + std::to_string(firstType), kShowcaseBase, level, corner};
+}
+
 std::vector<SeedLevel> seedLevels() {
     std::vector<SeedLevel> levels;
     for (std::size_t base = 0; base < baseLevelCount(); ++base)
@@ -138,6 +157,8 @@ std::vector<SeedLevel> seedLevels() {
             setTopEntry(level, ObjectKind::Static, chest);
         }));
     levels.push_back(randomObjects());
+    for (std::uint32_t firstType = 0; firstType < 16; firstType += 4)
+        levels.push_back(terrainVariety(firstType));
     return levels;
 }
 
@@ -310,6 +331,9 @@ void writeLevelSeeds(SeedWriter& seeds) {
                                 static_cast<std::uint8_t>((chest + 2) >> 8)});
         seeds.add(kRenderTarget, seed.name, level + renderView(seed.tile, EditingMode::Objects));
         seeds.add(kEditTarget, seed.name + "-objects", level + objectScript(seed.tile));
+        // The tile of interest takes the word of its east neighbour.
+        seeds.add(kReliefTarget, seed.name,
+                  level + tile(seed.tile) + tile({seed.tile.x + 1, seed.tile.y}));
     }
     const Bytes showcase = levelInput(kShowcaseBase, baseLevel(kShowcaseBase));
     seeds.add(kRenderTarget, "showcase-doors", showcase + renderView({10, 10}, EditingMode::Doors));

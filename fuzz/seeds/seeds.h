@@ -32,6 +32,7 @@ void writeTextSeeds(SeedWriter& seeds); // fuzz_name_lists, fuzz_configuration, 
                                         // fuzz_pack_text
 void writeLevelSeeds(SeedWriter& seeds); // fuzz_new_level_template, fuzz_object_tree,
                                          // fuzz_check_object_list, fuzz_find_object,
-                                         // fuzz_map_render, fuzz_edit_sequence
+                                         // fuzz_map_render, fuzz_edit_sequence,
+                                         // fuzz_relief_mesh
 
 } // namespace dm::fuzz

@@ -7,7 +7,9 @@
 #include "support/input_parts.h"
 #include "support/scratch_files.h"
 #include "support/text_pack.h"
+#include "texts/game_texts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -59,6 +61,15 @@ void writeConfigurationSeeds(SeedWriter& seeds) {
 void writePackSeeds(SeedWriter& seeds, const std::vector<std::uint8_t>& demoPack) {
     const std::vector<std::uint8_t> textPack = textPackBytes();
     seeds.add(kStringPackTarget, "demo-pack", demoPack);
+    // The demo's blocks with their first strings only: a tree of the demo's texts in an input the
+    // target's size cap keeps whole.
+    std::vector<lexipak::StringBlock> shortBlocks;
+    for (demo::TextBlock& block : demo::gameTextBlocks())
+        shortBlocks.push_back(
+            {block.id,
+             {block.texts.begin(),
+              block.texts.begin() + std::min<std::ptrdiff_t>(3, std::ssize(block.texts))}});
+    seeds.add(kStringPackTarget, "demo-first-strings", lexipak::buildStringPack(shortBlocks));
     seeds.add(kStringPackTarget, "text-pack", textPack);
     seeds.add(kStringPackTarget, "tiny-pack",
               lexipak::buildStringPack(std::vector<std::vector<std::string>>{{"ab", "ba"}}));

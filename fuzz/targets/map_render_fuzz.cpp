@@ -1,5 +1,5 @@
 // The map renderer and the picture strip over arbitrary level bytes (support/fuzzed_level.h) and
-// view states. After the level the input picks: the tile size (4, 6, 8, 12, 16, 24, 32 or 48
+// view states. After the level the input picks: the tile size (one of the zoom steps, 4 to 48
 // pixels), the scroll column and row (−8 … 72, past both ends), the image's width and height (1 …
 // 128 pixels), the selected tile (−2 … 65), the wall colour, the object markers, the strip's
 // position before a mode change (0 … 255), the mode (through changeMode, as the mode box), the
@@ -7,8 +7,10 @@
 // map image to click. Checked besides the sanitizers,
 // pixel by pixel where it draws:
 // - a pixel outside every tile's square keeps what it held;
-// - in a tile's square: red on the marker (markers on, objects on the tile) and on the ring of the
-//   selected tile, the tile's colour inside the ring, and elsewhere the tile's colour; a diagonal
+// - in a tile's square: red on the marker (markers on, objects on the tile, a third of the square
+//   free on every side, left out when that margin is no wider than the ring) and on the ring of
+//   the selected tile (a twelfth of the square wide, at least one pixel), the tile's colour inside
+//   the ring, and elsewhere the tile's colour; a diagonal
 //   tile its colour on its open half's corner, the wall colour on the opposite corner and one of
 //   the two between; a tile without colour keeps what it held;
 // - the strip shows each slot's picture from the strip's scroll position on in the Textures and
@@ -18,6 +20,7 @@
 
 #include "support/fuzzed_level.h"
 #include "support/pictures.h"
+#include "surface/zoom.h"
 #include "view/map_renderer.h"
 #include "view/panel_modes.h"
 #include "view/picture_strip.h"
@@ -36,7 +39,6 @@ namespace {
 using dm::Rgb;
 using dm::RgbSurface;
 
-constexpr std::array<int, 8> kTileSizes{4, 6, 8, 12, 16, 24, 32, 48};
 constexpr int kScrollReach = 8; // tiles past either end of the scroll bars' widest range
 constexpr int kMaxImageSide = 128;
 constexpr Rgb kUntouched{7, 7, 7}; // no tile has this colour
@@ -69,10 +71,11 @@ struct TileLook {
 
     // Whether the pixel at (u, v) of the square may show `shown`.
     bool fits(int u, int v, std::uint32_t shown) const {
+        const int ring = std::max(1, size / 12);
         const int margin = size / 3;
-        const bool onMarker = marker && u >= margin && u <= size - margin - 1 && v >= margin &&
-                              v <= size - margin - 1;
-        const bool onRing = selected && (u == 0 || v == 0 || u == size - 1 || v == size - 1);
+        const bool onMarker = marker && margin > ring && u >= margin && u <= size - margin - 1 &&
+                              v >= margin && v <= size - margin - 1;
+        const bool onRing = selected && std::min({u, v, size - 1 - u, size - 1 - v}) < ring;
         if (onMarker || onRing)
             return shown == wordOf(kRed);
         if (!colour)
@@ -157,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dm::LevelSnapshot fuzzed = dm::fuzz::readFuzzedLevel(input);
 
     dm::MapView view;
-    view.TileSize = kTileSizes[static_cast<std::size_t>(input.below(kTileSizes.size()))];
+    view.TileSize = dm::kTileSizes[static_cast<std::size_t>(input.below(dm::kTileSizes.size()))];
     const int scrollRange = dm::kMapSize + 2 * kScrollReach;
     view.ScrollColumn = input.below(scrollRange) - kScrollReach;
     view.ScrollRow = input.below(scrollRange) - kScrollReach;

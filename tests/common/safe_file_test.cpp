@@ -33,4 +33,19 @@ TEST(SafeFile, FailedEditLeavesFileAsItWas) {
     EXPECT_EQ(*dm::readWholeFile(file), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+TEST(SafeFile, WholeFileReadGivesEveryByteWhateverTheSize) {
+    const auto dir = dm::fixtures::freshTestDirectory("common_read");
+    const auto file = (dir / "data.bin").string();
+    // Sizes around the reads' block of 64 KB, with bytes that differ from place to place.
+    for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 200000UL}) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint8_t> bytes(size);
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+        ASSERT_TRUE(dm::replaceFileContents(file, bytes).ok());
+        EXPECT_EQ(dm::readWholeFile(file), bytes);
+    }
+    EXPECT_EQ(dm::readWholeFile((dir / "missing.bin").string()), std::nullopt);
+}
+
 } // namespace

@@ -198,11 +198,22 @@ TEST_F(ImportRefusals, EachBrokenTextIsRefusedWithItsMessagesAndTheArchiveIsUnch
 }
 
 TEST_F(ImportRefusals, TextThatIsNotJsonSaysWhereItBreaks) {
-    const CommandOutput run = importText("{\"format\": \"delvemark-level\",\n  \"tiles\": [1,]}");
-    EXPECT_EQ(run.status, dm::kHeadlessFailure);
-    EXPECT_TRUE(run.err.starts_with(file + ": not valid JSON: parse error at line 2, column 15"))
-        << run.err;
-    EXPECT_EQ(dm::fixtures::readFileBytes(archive), archiveBytes);
+    const struct {
+        std::string text;
+        std::string reason;
+    } broken[] = {
+        {"{\"format\": \"delvemark-level\",\n  \"tiles\": [1,]}",
+         "parse error at line 2, column 15"},
+        // A number beyond every number type: the parser's range error, not only its syntax errors.
+        {"{\"tiles\": 999995e9999905}", "number overflow parsing '999995e9999905'"},
+    };
+    for (const auto& [text, reason] : broken) {
+        SCOPED_TRACE(text);
+        const CommandOutput run = importText(text);
+        EXPECT_EQ(run.status, dm::kHeadlessFailure);
+        EXPECT_TRUE(run.err.starts_with(file + ": not valid JSON: " + reason)) << run.err;
+        EXPECT_EQ(dm::fixtures::readFileBytes(archive), archiveBytes);
+    }
 }
 
 TEST_F(ImportRefusals, ManyErrorsAreListedUpToALimitAndCounted) {
