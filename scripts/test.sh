@@ -10,7 +10,10 @@ bash scripts/setup.sh
 
 build_dir=${BUILD_DIR:-build-test}
 release_dir=${RELEASE_BUILD_DIR:-build-release}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DDELVEMARK_SANITIZE=ON -DDELVEMARK_WERROR=ON
+# Line tables are all the sanitizers' reports need; full debug information adds about a third to
+# the compile time.
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DDELVEMARK_SANITIZE=ON \
+    -DDELVEMARK_WERROR=ON
 cmake --build "$build_dir" -j2
 
 # The Release build of what ships; the tests are built and run once, in the build above.
