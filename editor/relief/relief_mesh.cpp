@@ -60,12 +60,50 @@ template <typename Visit> void forTilesAround(Point tile, Visit visit) {
 
 // What chunks are built from: the shapes of their tiles and of their neighbours, and the levels
 // of their corners, each read once. Only what the chunks look at is read, so rebuilding the
-// chunks around one tile reads a few tiles, not all 4096.
+// chunks around one tile reads a few tiles, not all 4096; the whole level is read in one pass.
 class ShapeTables {
   public:
     ShapeTables(const LevelBlock& level, Rgb wallColour, const std::vector<Point>& chunks)
         : shapeSlots_(std::make_unique<std::size_t[]>(kTileCount)),
           cornerSlots_(std::make_unique<std::size_t[]>(kCornersPerRow * kCornersPerRow)) {
+        if (chunks.size() == kTileCount)
+            readAll(level, wallColour);
+        else
+            readAround(level, wallColour, chunks);
+    }
+
+    const TileShape& shape(int x, int y) const {
+        return shapes_[shapeSlots_[y * kMapSize + x] - 1];
+    }
+    // The levels at the corner of the grid at (x, y), 0 … 64 each.
+    const CornerLevels& corner(int x, int y) const {
+        return corners_[cornerSlots_[y * kCornersPerRow + x] - 1];
+    }
+
+  private:
+    // A slot holds the place of its entry plus one, so that the tables of slots start as zeros.
+    static constexpr std::size_t kUnread = 0;
+
+    // Every tile and corner, in order: the whole level's chunks.
+    void readAll(const LevelBlock& level, Rgb wallColour) {
+        shapes_.reserve(kTileCount);
+        for (std::size_t i = 0; i < kTileCount; ++i) {
+            shapes_.push_back(tileShape(level, static_cast<int>(i % kMapSize),
+                                        static_cast<int>(i / kMapSize), wallColour));
+            shapeSlots_[i] = i + 1;
+        }
+        corners_.reserve(kCornersPerRow * kCornersPerRow);
+        for (int y = 0; y < kCornersPerRow; ++y)
+            for (int x = 0; x < kCornersPerRow; ++x) {
+                corners_.push_back(cornerLevels(tilesAroundCorner(x, y)));
+                cornerSlots_[y * kCornersPerRow + x] = corners_.size();
+            }
+    }
+
+    // The 3 x 3 tiles and the 2 x 2 corners each chunk looks at, each read once.
+    void readAround(const LevelBlock& level, Rgb wallColour, const std::vector<Point>& chunks) {
+        shapes_.reserve(std::min<std::size_t>(kTileCount, 9 * chunks.size()));
+        corners_.reserve(std::min<std::size_t>(kCornersPerRow * kCornersPerRow, 4 * chunks.size()));
         for (const Point chunk : chunks)
             forTilesAround(chunk, [&](Point tile) {
                 std::size_t& slot = shapeSlots_[tile.y * kMapSize + tile.x];
@@ -84,18 +122,6 @@ class ShapeTables {
                     }
                 }
     }
-
-    const TileShape& shape(int x, int y) const {
-        return shapes_[shapeSlots_[y * kMapSize + x] - 1];
-    }
-    // The levels at the corner of the grid at (x, y), 0 … 64 each.
-    const CornerLevels& corner(int x, int y) const {
-        return corners_[cornerSlots_[y * kCornersPerRow + x] - 1];
-    }
-
-  private:
-    // A slot holds the place of its entry plus one, so that the tables of slots start as zeros.
-    static constexpr std::size_t kUnread = 0;
 
     std::array<const TileShape*, 4> tilesAroundCorner(int x, int y) const {
         const auto at = [this](int tileX, int tileY) {
