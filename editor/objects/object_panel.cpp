@@ -18,18 +18,9 @@
 namespace dm {
 namespace {
 
-template <typename Widget, typename... Arguments>
-Widget* made(QWidget& parent, Arguments&&... arguments) {
-    return new Widget(std::forward<Arguments>(arguments)..., &parent);
-}
-
-QLabel* label(QWidget& parent, const char* text) {
-    return made<QLabel>(parent, QString::fromLatin1(text));
-}
-
 // A number box as wide as `characters` characters of its font.
-QLineEdit* numberBox(QWidget& parent, int characters) {
-    auto* box = made<QLineEdit>(parent);
+QLineEdit* numberBox(QWidget& parent, const char* objectName, int characters) {
+    auto* box = namedChild<QLineEdit>(parent, objectName);
     box->setFixedWidth(widthOfCharacters(*box, characters));
     return box;
 }
@@ -54,30 +45,30 @@ ObjectPanel::ObjectPanel(const ObjectData& data, Prompts& prompts, SidePanel& pa
 void ObjectPanel::createControls(SidePanel& panel) {
     QWidget& column = panel.column();
     QVBoxLayout& rows = panel.objectRows();
-    treeView1_ = new ObjectTreeView(&column);
+    treeView1_ = namedChild<ObjectTreeView>(column, "TreeView1");
     // The tree takes the height the column leaves and the width the other controls give it.
     treeView1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     treeView1_->setMinimumHeight(widthOfCharacters(*treeView1_, 8));
     rows.addWidget(treeView1_, 1);
     // Two lines: an enchanted object's name is long.
-    label8_ = label(column, "");
+    label8_ = namedChild<QLabel>(column, "Label8");
     label8_->setWordWrap(true);
     label8_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label8_->setMinimumHeight(2 * label8_->fontMetrics().lineSpacing());
     rows.addWidget(label8_);
-    button2_ = made<QPushButton>(column, QStringLiteral("New Static Object"));
-    button4_ = made<QPushButton>(column, QStringLiteral("New Mobile Object"));
+    button2_ = namedChild<QPushButton>(column, "Button2", "New Static Object");
+    button4_ = namedChild<QPushButton>(column, "Button4", "New Mobile Object");
     rows.addWidget(button2_, 0, Qt::AlignLeft);
     rows.addWidget(button4_, 0, Qt::AlignLeft);
-    checkBox3_ = made<QCheckBox>(column, QStringLiteral("Sp-Linked"));
+    checkBox3_ = namedChild<QCheckBox>(column, "CheckBox3", "Sp-Linked");
     checkBox3_->setToolTip(QStringLiteral("Create Object As: Special Link / Contained"));
     rows.addWidget(checkBox3_);
-    QLabel* label6 = label(column, "Owner:");
-    edit4_ = numberBox(column, 4);
-    QLabel* label9 = label(column, "Link:");
-    edit6_ = numberBox(column, 6);
-    QLabel* label7 = label(column, "Quantity:");
-    edit5_ = numberBox(column, 6);
+    auto* label6 = new QLabel(QStringLiteral("Owner:"), &column);
+    edit4_ = numberBox(column, "Edit4", 4);
+    auto* label9 = new QLabel(QStringLiteral("Link:"), &column);
+    edit6_ = numberBox(column, "Edit6", 6);
+    auto* label7 = new QLabel(QStringLiteral("Quantity:"), &column);
+    edit5_ = numberBox(column, "Edit5", 6);
     auto* fields = new QGridLayout;
     fields->addWidget(label6, 0, 0);
     fields->addWidget(edit4_, 0, 1);
@@ -87,12 +78,6 @@ void ObjectPanel::createControls(SidePanel& panel) {
     fields->addWidget(edit5_, 1, 1, 1, 2);
     fields->setColumnStretch(4, 1);
     rows.addLayout(fields);
-    const std::pair<QWidget*, const char*> names[] = {
-        {treeView1_, "TreeView1"}, {label8_, "Label8"},       {button2_, "Button2"},
-        {button4_, "Button4"},     {checkBox3_, "CheckBox3"}, {edit4_, "Edit4"},
-        {edit5_, "Edit5"},         {edit6_, "Edit6"}};
-    for (const auto& [control, name] : names)
-        control->setObjectName(QString::fromLatin1(name));
     for (QWidget* control : {static_cast<QWidget*>(edit4_), static_cast<QWidget*>(edit5_),
                              static_cast<QWidget*>(edit6_), static_cast<QWidget*>(button2_),
                              static_cast<QWidget*>(button4_)})

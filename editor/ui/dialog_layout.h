@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QDialog;
 class QLayout;
@@ -14,9 +15,23 @@ class QWidget;
 
 namespace dm {
 
+// A control's text written as Latin-1 characters; other arguments pass unchanged.
+inline QString asText(const char* text) {
+    return QString::fromLatin1(text);
+}
+template <typename Argument> Argument&& asText(Argument&& argument) {
+    return std::forward<Argument>(argument);
+}
+
 template <class Control> Control* named(Control* control, const char* objectName) {
     control->setObjectName(QString::fromLatin1(objectName));
     return control;
+}
+
+// A new control of `parent`, made from `arguments` (a text given as Latin-1 characters), and named.
+template <class Control, typename... Arguments>
+Control* namedChild(QWidget& parent, const char* objectName, Arguments&&... arguments) {
+    return named(new Control(asText(std::forward<Arguments>(arguments))..., &parent), objectName);
 }
 
 // The width of `count` average characters in the widget's font.

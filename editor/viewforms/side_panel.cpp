@@ -23,19 +23,6 @@ namespace {
 
 constexpr std::array<const char*, 4> kModeNames{"Terrain", "Objects", "Textures", "Doors"};
 
-template <typename Widget, typename... Arguments>
-Widget* made(QWidget& parent, Arguments&&... arguments) {
-    return new Widget(std::forward<Arguments>(arguments)..., &parent);
-}
-
-QLabel* label(QWidget& parent, const char* text) {
-    return made<QLabel>(parent, QString::fromLatin1(text));
-}
-
-QCheckBox* checkBox(QWidget& parent, const char* text) {
-    return made<QCheckBox>(parent, QString::fromLatin1(text));
-}
-
 QString text(const std::string& value) {
     return fromLocalText(value);
 }
@@ -49,17 +36,17 @@ SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea
     auto* rows = new QVBoxLayout(column_);
     rows->setContentsMargins(8, 8, 8, 4);
     rows->setSpacing(4);
-    comboBox1_ = made<QComboBox>(*column_);
+    comboBox1_ = namedChild<QComboBox>(*column_, "ComboBox1");
     for (const char* mode : kModeNames)
         comboBox1_->addItem(QString::fromLatin1(mode));
     rows->addWidget(comboBox1_);
     auto* position = new QHBoxLayout;
-    label1_ = label(*column_, "X:");
-    label2_ = label(*column_, "Y:");
+    label1_ = namedChild<QLabel>(*column_, "Label1", "X:");
+    label2_ = namedChild<QLabel>(*column_, "Label2", "Y:");
     position->addWidget(label1_, 1);
     position->addWidget(label2_, 1);
     rows->addLayout(position);
-    label5_ = label(*column_, "");
+    label5_ = namedChild<QLabel>(*column_, "Label5");
     rows->addWidget(label5_);
     rows->addLayout(createTerrainControls());
     objectRows_ = new QVBoxLayout;
@@ -70,52 +57,38 @@ SidePanel::SidePanel(const ViewData& data, Prompts& prompts, QWidget& clientArea
     rows->addLayout(footer_);
     form10_ =
         new TForm10({data_.pictures, data_.door, data_.view}, std::move(pickerImage), mainWindow);
-    nameControls();
     showControlsOf(data_.view.EditMode);
     connectHandlers();
 }
 
-void SidePanel::nameControls() {
-    const std::pair<QWidget*, const char*> names[] = {
-        {comboBox1_, "ComboBox1"},   {label1_, "Label1"},       {label2_, "Label2"},
-        {label3_, "Label3"},         {label5_, "Label5"},       {label14_, "Label14"},
-        {button3_, "Button3"},       {checkBox2_, "CheckBox2"}, {checkBox8_, "CheckBox8"},
-        {checkBox10_, "CheckBox10"}, {edit8_, "Edit8"},         {scrollBar3_, "ScrollBar3"},
-        {button12_, "Button12"}};
-    for (const auto& [control, name] : names)
-        control->setObjectName(QString::fromLatin1(name));
-    for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
-        flagBoxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(4 + i));
-    for (std::size_t i = 0; i < slotLabels_.size(); ++i)
-        slotLabels_[i]->setObjectName(QStringLiteral("Label%1").arg(10 + i));
-}
-
 QLayout* SidePanel::createTerrainControls() {
     auto* grid = new QGridLayout;
-    label3_ = label(*column_, "Ramptype:");
-    button3_ = made<QPushButton>(*column_, text(rampDirectionName(data_.view.RampDirection)));
+    label3_ = namedChild<QLabel>(*column_, "Label3", "Ramptype:");
+    button3_ = namedChild<QPushButton>(*column_, "Button3",
+                                       text(rampDirectionName(data_.view.RampDirection)));
     grid->addWidget(label3_, 0, 0);
     grid->addWidget(button3_, 0, 1, Qt::AlignLeft);
-    checkBox2_ = checkBox(*column_, "Ramp");
-    checkBox8_ = checkBox(*column_, "Flags");
+    checkBox2_ = namedChild<QCheckBox>(*column_, "CheckBox2", "Ramp");
+    checkBox8_ = namedChild<QCheckBox>(*column_, "CheckBox8", "Flags");
     grid->addWidget(checkBox2_, 1, 0, 1, 2);
     grid->addWidget(checkBox8_, 2, 0, 1, 2);
     // The flag boxes stand indented under "Flags".
     auto* flags = new QVBoxLayout;
     flags->setContentsMargins(16, 0, 0, 0);
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i) {
-        flagBoxes_[i] = checkBox(*column_, kTileFlagNames[i]);
+        flagBoxes_[i] = new QCheckBox(QString::fromLatin1(kTileFlagNames[i]), column_);
+        flagBoxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(4 + i));
         flagBoxes_[i]->setEnabled(false);
         flags->addWidget(flagBoxes_[i]);
     }
     grid->addLayout(flags, 3, 0, 1, 2);
-    label14_ = label(*column_, "Height:");
-    edit8_ = made<QLineEdit>(*column_, QStringLiteral("0"));
+    label14_ = namedChild<QLabel>(*column_, "Label14", "Height:");
+    edit8_ = namedChild<QLineEdit>(*column_, "Edit8", "0");
     edit8_->setEnabled(false);
     edit8_->setFixedWidth(widthOfCharacters(*edit8_, 5));
     grid->addWidget(label14_, 4, 0);
     grid->addWidget(edit8_, 4, 1, Qt::AlignLeft);
-    checkBox10_ = checkBox(*column_, "Height");
+    checkBox10_ = namedChild<QCheckBox>(*column_, "CheckBox10", "Height");
     grid->addWidget(checkBox10_, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     auto& terrain = groups_[static_cast<std::size_t>(PanelGroup::Terrain)];
@@ -128,7 +101,7 @@ QLayout* SidePanel::createTerrainControls() {
 // of it, each beside the middle of its picture's place.
 QLayout* SidePanel::createStripControls() {
     auto* rows = new QVBoxLayout;
-    button12_ = made<QPushButton>(*column_, QStringLiteral("Change"));
+    button12_ = namedChild<QPushButton>(*column_, "Button12", "Change");
     button12_->setEnabled(false);
     rows->addWidget(button12_, 0, Qt::AlignLeft);
     // One row that the other modes hide whole: the slot rows keep their height only while shown.
@@ -137,7 +110,8 @@ QLayout* SidePanel::createStripControls() {
     slots->setContentsMargins(0, 0, 0, 0);
     slots->setVerticalSpacing(0);
     for (std::size_t i = 0; i < slotLabels_.size(); ++i) {
-        slotLabels_[i] = label(*stripRow, "");
+        slotLabels_[i] = new QLabel(stripRow);
+        slotLabels_[i]->setObjectName(QStringLiteral("Label%1").arg(10 + i));
         slotLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         slots->addWidget(slotLabels_[i], static_cast<int>(i), 0);
         slots->setRowMinimumHeight(static_cast<int>(i), kTexturePlaceHeight);
@@ -147,7 +121,7 @@ QLayout* SidePanel::createStripControls() {
         {[this] { return renderStripOfMode(stripPictures(), data_.view, data_.stripImage); },
          [this](Point client) { FormMouseDown(client.x, client.y); }},
         stripRow);
-    scrollBar3_ = made<QScrollBar>(*stripRow, Qt::Vertical);
+    scrollBar3_ = namedChild<QScrollBar>(*stripRow, "ScrollBar3", Qt::Vertical);
     scrollBar3_->setFixedHeight(kStripHeight);
     auto* strip = new QHBoxLayout(stripRow);
     strip->setContentsMargins(0, 0, 0, 0);

@@ -91,7 +91,6 @@ class SidePanel : public QObject {
     TForm10& Form10() { return *form10_; }
 
   private:
-    void nameControls();
     QLayout* createTerrainControls();
     QLayout* createStripControls();
     StripPictures stripPictures() const;
