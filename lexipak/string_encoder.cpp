@@ -59,9 +59,11 @@ StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack) {
             for (const std::uint8_t bit : bits)
                 codes_[c].bits = (codes_[c].bits << 1) | bit;
     }
+    // The end marker pairs with nothing, so the pair loops stop in front of it and it is always
+    // coded on its own, where the string ends.
     std::vector<std::uint8_t> coded;
     for (std::size_t c = 0; c < 256; ++c)
-        if (codes_[c].length > 0)
+        if (codes_[c].length > 0 && c != static_cast<std::uint8_t>(endMarker))
             coded.push_back(static_cast<std::uint8_t>(c));
     rowLength_ = coded.size() + 1;
     ranks_.fill(static_cast<std::uint16_t>(coded.size()));
@@ -80,10 +82,6 @@ StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack) {
 }
 
 EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint8_t>& out) {
-    const std::size_t marker = text.find(endMarker);
-    if (marker != std::string_view::npos)
-        text = text.substr(0, marker + 1);
-
     // A piece of the text at a time, so the scratch area stays small however long the codes are.
     constexpr std::size_t piece = 4096;
     scratch_.resize((longestCode_ * (piece + 2) + 7) / 8 + 8);
@@ -99,28 +97,37 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
     };
     const std::size_t pairsEnd = text.empty() ? 0 : text.size() - 1; // pairs start before this
     std::size_t at = 0;
-    while (at < text.size()) {
-        // Pairs of characters with a code of their own, the common case: two pairs in one put
-        // while their codes fit it, then one at a time.
+    bool ended = false;
+    while (at < text.size() && !ended) {
+        // Pairs of characters with a code of their own, the common case: four pairs in one put
+        // while their codes fit it, else one.
         const std::size_t stop = std::min(at + piece, pairsEnd);
-        while (at + 2 < stop) {
-            const PairCode first = pairAt(at);
-            const PairCode second = pairAt(at + 2);
-            const std::uint32_t length = first.length + second.length;
-            if (first.length == 0 || second.length == 0 || length > maxWordCode)
-                break;
-            writer.put((std::uint64_t{first.bits} << second.length) | second.bits, length);
-            at += 4;
-        }
         while (at < stop) {
+            if (at + 6 < stop) {
+                const PairCode a = pairAt(at);
+                const PairCode b = pairAt(at + 2);
+                const PairCode c = pairAt(at + 4);
+                const PairCode d = pairAt(at + 6);
+                const std::uint32_t length = a.length + b.length + c.length + d.length;
+                if (a.length != 0 && b.length != 0 && c.length != 0 && d.length != 0 &&
+                    length <= maxWordCode) {
+                    const std::uint64_t ab = (std::uint64_t{a.bits} << b.length) | b.bits;
+                    const std::uint64_t cd = (std::uint64_t{c.bits} << d.length) | d.bits;
+                    writer.put((ab << (c.length + d.length)) | cd, length);
+                    at += 8;
+                    continue;
+                }
+            }
             const PairCode pair = pairAt(at);
             if (pair.length == 0)
                 break;
             writer.put(pair.bits, pair.length);
             at += 2;
         }
-        // A character on its own: the first of a pair without a code, or the last one.
+        // A character on its own: the first of a pair without a code (the end marker among them),
+        // or the last one.
         if (at < stop || at == pairsEnd) {
+            ended = byteAt(at) == static_cast<std::uint8_t>(endMarker);
             const Code code = codes_[byteAt(at)];
             if (code.length == 0) {
                 encoded.charMissing = true;

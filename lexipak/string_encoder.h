@@ -44,7 +44,7 @@ class StringEncoder {
     const StringPack& pack_;
     std::array<Code, 256> codes_{};
     // Each byte value's row and column in pairs_: the coded ones in order, and those without a
-    // code all in the last row and column, whose pairs have no code. A pack codes far fewer than
+    // code and the end marker all in the last row and column, whose pairs have no code. A pack codes far fewer than
     // 256 characters, so the table stays small.
     std::array<std::uint16_t, 256> ranks_{};
     std::size_t rowLength_ = 0;

@@ -22,6 +22,16 @@ void reach(Moment moment) {
         momentHook(moment);
 }
 
+// Contents are written in pieces of this size, and the disk is asked to start on each piece at once,
+// so that most of the data is on its way by the time the file is flushed.
+constexpr std::size_t writebackPiece = std::size_t{1} << 20;
+
+// Starts writing the range to the disk without waiting for it. Only a head start: the flush at the
+// end reports whatever fails, so a refusal here is of no interest.
+void startWriteback(int fd, off_t offset, std::size_t size) {
+    ::sync_file_range(fd, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
 bool writeAll(int fd, const char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, bytes, size);
@@ -127,8 +137,16 @@ void FileReplacement::fail() {
 }
 
 void FileReplacement::write(std::string_view bytes) {
-    if (error_ == 0 && !writeAll(fd_, bytes.data(), bytes.size()))
-        fail();
+    while (error_ == 0 && !bytes.empty()) {
+        const std::string_view piece = bytes.substr(0, writebackPiece);
+        if (!writeAll(fd_, piece.data(), piece.size())) {
+            fail();
+            return;
+        }
+        startWriteback(fd_, written_, piece.size());
+        written_ += static_cast<off_t>(piece.size());
+        bytes.remove_prefix(piece.size());
+    }
 }
 
 void FileReplacement::write(std::span<const std::uint8_t> bytes) {

@@ -47,6 +47,7 @@ class FileReplacement {
     std::string temporary_;
     std::optional<mode_t> keptMode_;
     int fd_ = -1;
+    off_t written_ = 0; // bytes written to the temporary file so far
     int error_ = 0;
 };
 

@@ -72,6 +72,7 @@ TEST(EncodeString, CutsAtTheFirstMarkerAndStopsAtACharWithoutCode) {
     const Case cases[] = {
         {"a?|", {0x00}, true, 1},     // the code of a in a zero-filled byte
         {"ab|ba|", {0x28}, false, 3}, // nothing after the first marker
+        {"ab|?", {0x28}, false, 3},   // a character without a code after it is never looked at
         {"ab", {0x20}, false, 2},     // no marker added, the partial byte still written
         {"bbbbbbbbb|", {0xFF, 0xA0}, false, 10},
         {"", {}, false, 0},
