@@ -30,6 +30,14 @@ class Console {
     }
     bool errorReported() const { return errorReported_; }
 
+    // Puts out what `recorder` wrote to its own stream (work done on the side), and takes over
+    // whether it reported an error.
+    void takeOver(std::string_view recordedOutput, const Console& recorder) {
+        out_ << recordedOutput << std::flush;
+        unflushed_ = 0;
+        errorReported_ = errorReported_ || recorder.errorReported_;
+    }
+
   private:
     static constexpr int progressBatch = 32;
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -303,6 +304,40 @@ TEST_F(Commands, ReportsDamageFoundWhileExtracting) {
     EXPECT_EQ(readText(textPath()), "Block Nr: 0\r\nID: 5\r\nNr of Strings: 3\r\n0:  ab|\r\n1:  "
                                     "ba|\r\n" +
                                         hyphens + "\r\n");
+}
+
+// The blocks are decoded by two threads at once; the console still tells of each block in its turn,
+// and damage in the later blocks alone still ends with failure.
+TEST_F(Commands, ExtractAllReportsDamageInBlockOrder) {
+    const lexipak::HuffmanTree tree = lexipak::buildHuffmanTree({"ab"});
+    const auto damaged = [](std::size_t k) {
+        return " Error: Only 1 of the 2 Strings of Block " + std::to_string(k) +
+               " could be decoded!\n";
+    };
+    struct Case {
+        std::vector<std::size_t> cutBlocks;
+        std::string output;
+    };
+    const Case cases[] = {
+        {{1, 4}, ".." + damaged(1) + "..." + damaged(4) + ".Ok..\n"},
+        {{5}, "......" + damaged(5) + "Ok..\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<lexipak::RawBlock> packBlocks;
+        for (std::uint16_t k = 0; k < 6; ++k) {
+            Bytes block = lexipak::buildBlock(tree, {"ab", "ba"});
+            if (std::ranges::find(c.cutBlocks, k) != c.cutBlocks.end())
+                block.pop_back(); // the second string is cut off
+            packBlocks.push_back({k, block});
+        }
+        writeFile(packPath(), lexipak::assemblePack(tree.nodes, packBlocks));
+        EXPECT_EQ(run("/E"), exitFailure);
+        EXPECT_EQ(output_.str(), c.output);
+        const std::string text = readText(textPath());
+        for (std::uint16_t k = 0; k < 6; ++k)
+            EXPECT_NE(text.find("Block Nr: " + std::to_string(k) + "\r\nID: " + std::to_string(k)),
+                      std::string::npos);
+    }
 }
 
 TEST_F(Commands, RefusesOffsetsThatThreeBytesCannotHold) {
