@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -59,9 +58,16 @@ std::optional<PackFile> openPackFile(const std::string& path, std::string& failu
         failure = reasonFor(errno);
         return std::nullopt;
     }
-    failure = closeAfter(fd, readAll(fd, pack.bytes));
+    if (auto mapped = MappedFile::map(fd)) {
+        ::close(fd);
+        pack.bytes = PackBytes(std::move(mapped));
+        return pack;
+    }
+    std::vector<std::uint8_t> bytes;
+    failure = closeAfter(fd, readAll(fd, bytes));
     if (!failure.empty())
         return std::nullopt;
+    pack.bytes = std::move(bytes);
     return pack;
 }
 
@@ -74,15 +80,9 @@ std::optional<FileText> readTextFile(const std::string& path, std::string& failu
         failure = reasonFor(errno);
         return std::nullopt;
     }
-    // A regular file is mapped; anything else, or a file the system will not map, is read.
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        const auto size = static_cast<std::size_t>(status.st_size);
-        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (mapped != MAP_FAILED) {
-            ::close(fd);
-            return FileText::mapped(static_cast<const char*>(mapped), size);
-        }
+    if (auto mapped = MappedFile::map(fd)) {
+        ::close(fd);
+        return FileText(std::move(mapped));
     }
     failure = closeAfter(fd, readAll(fd, text));
     if (!failure.empty())

@@ -3,21 +3,20 @@
 // the safe-file library (safefile/safe_file.h).
 
 #include "lexipak/file_text.h"
+#include "lexipak/pack_bytes.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace lexipak {
 
 struct PackFile {
-    std::vector<std::uint8_t> bytes;
+    PackBytes bytes;
     int writeError = 0; // why the pack could not be opened for writing; 0 when it could
 };
 
 // Opens the pack for reading and writing, creating it empty when it is missing, or for reading
-// only when writing is refused, and reads all of it. Sets `failure` when it cannot be read.
+// only when writing is refused, and maps or reads all of it. Sets `failure` when it cannot be read.
 std::optional<PackFile> openPackFile(const std::string& path, std::string& failure);
 
 // The file's text, mapped when it is a regular file; an empty text when the file does not exist.

@@ -1,8 +1,9 @@
 #pragma once
-// The whole text of a file as one view: held in a string, or mapped from the file itself, which
-// spares copying it and clearing fresh memory for it.
+// The whole text of a file as one view: held in a string, or mapped from the file itself.
 
-#include <cstddef>
+#include "lexipak/mapped_file.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,27 +14,18 @@ class FileText {
   public:
     // Implicit: any string can stand for a file's text.
     FileText(std::string text) : owned_(std::move(text)) {}
-    // Takes over a read-only mapping of `size` bytes, unmapped on destruction.
-    static FileText mapped(const char* bytes, std::size_t size);
-
-    FileText(FileText&& other) noexcept
-        : owned_(std::move(other.owned_)), mapped_(std::exchange(other.mapped_, nullptr)),
-          size_(std::exchange(other.size_, 0)) {}
-    FileText& operator=(FileText&& other) noexcept;
-    FileText(const FileText&) = delete;
-    FileText& operator=(const FileText&) = delete;
-    ~FileText();
+    explicit FileText(std::shared_ptr<const MappedFile> mapped) : mapped_(std::move(mapped)) {}
 
     std::string_view text() const {
-        return mapped_ ? std::string_view(mapped_, size_) : std::string_view(owned_);
+        if (!mapped_)
+            return owned_;
+        const auto bytes = mapped_->bytes();
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     }
 
   private:
-    FileText() = default;
-
     std::string owned_;
-    const char* mapped_ = nullptr;
-    std::size_t size_ = 0;
+    std::shared_ptr<const MappedFile> mapped_;
 };
 
 } // namespace lexipak

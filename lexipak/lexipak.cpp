@@ -47,7 +47,7 @@ void runPacking(Command command, StringPack pack, int packWriteError, const Word
         return;
     failure = packWriteError != 0
                   ? safefile::cannotWriteMessage(words.packPath, packWriteError)
-                  : safefile::replaceFileContents(words.packPath, result.toWrite->file);
+                  : safefile::replaceFileContents(words.packPath, result.toWrite->file.view());
     if (!failure.empty())
         console.error(" Error: " + failure);
     else if (result.completed)

@@ -69,7 +69,7 @@ bool writeBlocksFromText(StringPack& pack, BlockTextReader& reader, std::size_t 
             return false;
         }
         pack.directory[k] = {reader.currentId(), static_cast<std::uint32_t>(position)};
-        writeBytes(pack.file, position, block.bytes);
+        writeBytes(pack.file.writable(), position, block.bytes);
         position += block.bytes.size();
     }
     return true;
@@ -78,9 +78,10 @@ bool writeBlocksFromText(StringPack& pack, BlockTextReader& reader, std::size_t 
 void writeDirectoryEntries(StringPack& pack, std::size_t first, std::size_t offsetWidth) {
     for (std::size_t k = first; k < pack.directory.size(); ++k) {
         const std::size_t at = pack.directoryStart() + entrySize * k;
-        writeLittleEndian(pack.file, at, pack.directory[k].id, 2);
-        writeLittleEndian(pack.file, at + 2, pack.directory[k].offset, offsetWidth);
-        writeLittleEndian(pack.file, at + 2 + offsetWidth, 0, 4 - offsetWidth);
+        std::vector<std::uint8_t>& file = pack.file.writable();
+        writeLittleEndian(file, at, pack.directory[k].id, 2);
+        writeLittleEndian(file, at + 2, pack.directory[k].offset, offsetWidth);
+        writeLittleEndian(file, at + 2 + offsetWidth, 0, 4 - offsetWidth);
     }
 }
 
@@ -89,14 +90,13 @@ StringPack withEmptyBlockAdded(const StringPack& pack) {
     StringPack added = pack;
     const std::size_t start =
         std::min<std::size_t>(pack.directory.front().offset, pack.file.size());
-    const std::vector<std::uint8_t> moved(pack.file.begin() + static_cast<std::ptrdiff_t>(start),
-                                          pack.file.end());
-    added.file.resize(pack.file.size() + entrySize);
-    writeBytes(added.file, start + entrySize, moved);
+    const std::span<const std::uint8_t> moved = pack.file.view().subspan(start);
+    added.file.writable().resize(pack.file.size() + entrySize);
+    writeBytes(added.file.writable(), start + entrySize, moved);
     for (BlockEntry& entry : added.directory)
         entry.offset += entrySize;
     added.directory.push_back({0, static_cast<std::uint32_t>(added.file.size())});
-    writeLittleEndian(added.file, added.directoryStart() - 2,
+    writeLittleEndian(added.file.writable(), added.directoryStart() - 2,
                       static_cast<std::uint32_t>(added.directory.size()), 2);
     writeDirectoryEntries(added, 0, 4);
     return added;
@@ -110,7 +110,8 @@ PackResult packAllBlocks(StringPack pack, FileText text, Console& console) {
     if (!n)
         return {};
     pack.directory.assign(*n, {});
-    writeLittleEndian(pack.file, pack.directoryStart() - 2, static_cast<std::uint32_t>(*n), 2);
+    writeLittleEndian(pack.file.writable(), pack.directoryStart() - 2,
+                      static_cast<std::uint32_t>(*n), 2);
     if (!writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console))
         return {};
     writeDirectoryEntries(pack, 0, 3);

@@ -59,10 +59,11 @@ std::string numberText(std::size_t value) {
 
 } // namespace
 
-LoadResult loadStringPack(std::vector<std::uint8_t> file) {
-    const std::size_t nodeCount = countAt(file, 0);
+LoadResult loadStringPack(PackBytes file) {
+    const std::span<const std::uint8_t> bytes = file.view();
+    const std::size_t nodeCount = countAt(bytes, 0);
     const std::size_t directoryStart = 4 + nodeSize * nodeCount;
-    const std::size_t blockCount = countAt(file, directoryStart - 2);
+    const std::size_t blockCount = countAt(bytes, directoryStart - 2);
     if (blockCount == 0)
         return {std::nullopt, "Error: No blocks in Pakfile!", 0};
     if (nodeCount == 0)
@@ -72,12 +73,12 @@ LoadResult loadStringPack(std::vector<std::uint8_t> file) {
                 "Error: " + numberText(blockCount) + " Blocks in Pakfile, more than " +
                     numberText(maxBlocks) + "!",
                 0};
-    if (directoryStart + entrySize * blockCount > file.size())
+    if (directoryStart + entrySize * blockCount > bytes.size())
         return {std::nullopt, "Error: Block directory runs past the end of the Pakfile!", 0};
 
     StringPack pack;
-    pack.nodes = readNodes(file, nodeCount);
-    pack.directory = readDirectory(file, directoryStart, blockCount);
+    pack.nodes = readNodes(bytes, nodeCount);
+    pack.directory = readDirectory(bytes, directoryStart, blockCount);
     pack.file = std::move(file);
     const std::size_t broken = deriveCodes(pack);
     return {std::move(pack), {}, broken};
@@ -109,7 +110,7 @@ std::span<const std::uint8_t> readBlockBytes(const StringPack& pack, std::size_t
     const std::size_t begin = std::min<std::size_t>(pack.directory[k].offset, size);
     const std::size_t next = k + 1 < pack.directory.size() ? pack.directory[k + 1].offset : size;
     const std::size_t end = std::clamp<std::size_t>(next, begin, size);
-    return std::span<const std::uint8_t>(pack.file).subspan(begin, end - begin);
+    return pack.file.view().subspan(begin, end - begin);
 }
 
 std::optional<std::string> findPlacementFault(const StringPack& pack) {

@@ -12,6 +12,8 @@
 // end of that table, and the strings, each coded most significant bit first and ending on a byte
 // boundary.
 
+#include "lexipak/pack_bytes.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +46,7 @@ struct BlockEntry {
 using BitCode = std::vector<std::uint8_t>;
 
 struct StringPack {
-    std::vector<std::uint8_t> file; // the whole pack; the packing commands change it here first
+    PackBytes file; // the whole pack; the packing commands change it here first
     std::vector<PackNode> nodes;    // never empty
     std::vector<BlockEntry> directory;
     std::array<std::optional<std::size_t>, 256> characterNodes{}; // node of each byte value
@@ -63,7 +65,7 @@ struct LoadResult {
 
 // Reads the tree and the directory and derives the node codes and the character table. Refuses a
 // pack without blocks or tree, with more than maxBlocks blocks, or whose directory does not fit.
-LoadResult loadStringPack(std::vector<std::uint8_t> file);
+LoadResult loadStringPack(PackBytes file);
 
 struct NodeCode {
     BitCode bits;

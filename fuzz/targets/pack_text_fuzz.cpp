@@ -21,8 +21,7 @@ bool sameTree(const lexipak::StringPack& a, const lexipak::StringPack& b) {
     const std::size_t treeBytes = a.directoryStart() - 2;
     return a.nodes.size() == b.nodes.size() && a.file.size() >= treeBytes &&
            b.file.size() >= treeBytes &&
-           std::equal(a.file.begin(), a.file.begin() + static_cast<std::ptrdiff_t>(treeBytes),
-                      b.file.begin());
+           std::ranges::equal(a.file.view().first(treeBytes), b.file.view().first(treeBytes));
 }
 
 } // namespace
