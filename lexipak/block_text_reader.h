@@ -1,16 +1,16 @@
 #pragma once
-// Reading block sections back from the text file. The three header lines of a section are told
-// apart by their order alone; their labels are not read. A string runs on over further lines up
-// to the first line that ends with the end marker.
+// Block sections of the text file, read and coded with the pack's tree. The text is read on a
+// thread of its own (block_text_parser.h) while the sections read so far are coded; the console
+// shows what both say in the order of the text's lines.
 
+#include "lexipak/block_text_parser.h"
 #include "lexipak/console.h"
+#include "lexipak/handover_queue.h"
 #include "lexipak/string_encoder.h"
 #include "lexipak/string_pack.h"
-#include "lexipak/text_format.h"
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace lexipak {
@@ -29,34 +29,38 @@ struct ParsedBlock {
 class BlockTextReader {
   public:
     BlockTextReader(FileText text, const StringPack& pack, Console& console)
-        : lines_(std::move(text)), encoder_(pack), console_(console) {}
+        : parser_(std::move(text)), encoder_(pack), console_(console) {}
 
-    // Reads up to the first line holding "Number of Blocks:" in any letter case and returns the
-    // value after that line's first colon, or 0 when no line holds it.
-    double readBlockCount();
+    // As BlockTextParser::readBlockCount; only before the first block is read.
+    double readBlockCount() { return parser_.readBlockCount(); }
 
     // Reads the next block section from where the previous read stopped and returns the block's
-    // bytes, coded with the pack's tree. currentId() is then the block's id.
+    // bytes. currentId() is then the block's id.
     ParsedBlock parseBlockText();
 
     // The id from the latest id line; it carries over to blocks without one.
     std::uint16_t currentId() const { return currentId_; }
 
   private:
-    struct BlockState;
+    // Sections go over in batches, so that the threads seldom wait for each other.
+    using Batch = std::vector<BlockSection>;
+    static constexpr std::size_t batchSize = 32;
 
-    std::optional<ParsedBlock> takeHeaderLine(BlockState& block, std::string_view line,
-                                              std::string_view value);
-    std::optional<ParsedBlock> takeStringLine(BlockState& block, std::string_view key,
-                                              std::string_view value);
-    std::string_view readStringText(std::string_view first);
-    void appendEncoded(BlockState& block, std::string_view text);
+    void readSections(const std::stop_token& stop);
+    const BlockSection* nextSection(); // valid up to the next call
+    void appendEncoded(std::vector<std::uint8_t>& data, std::string_view text);
 
-    TextLines lines_;
+    BlockTextParser parser_; // the reading thread's alone once it runs
     StringEncoder encoder_;
     Console& console_;
     std::uint16_t currentId_ = 0;
-    std::string joined_; // a string that runs over several lines
+    HandoverQueue<Batch> batches_;
+    Batch batch_;          // the batch being coded
+    std::size_t taken_ = 0; // sections of batch_ taken so far
+    // Coded batches, freed only with the reader: memory is given back by the thread that took it
+    // from the system, where it does not contend with the reading thread.
+    std::vector<Batch> coded_;
+    std::jthread reading_; // last: stopped and joined before the members it uses go
 };
 
 } // namespace lexipak

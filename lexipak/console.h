@@ -30,12 +30,12 @@ class Console {
     }
     bool errorReported() const { return errorReported_; }
 
-    // Puts out what `recorder` wrote to its own stream (work done on the side), and takes over
-    // whether it reported an error.
-    void takeOver(std::string_view recordedOutput, const Console& recorder) {
+    // Puts out what another console wrote to its own stream (work done on the side), and takes
+    // over whether it reported an error.
+    void takeOver(std::string_view recordedOutput, bool errorAmongIt) {
         out_ << recordedOutput << std::flush;
         unflushed_ = 0;
-        errorReported_ = errorReported_ || recorder.errorReported_;
+        errorReported_ = errorReported_ || errorAmongIt;
     }
 
   private:

@@ -1,9 +1,11 @@
 #include "lexipak/extract_commands.h"
 
 #include "lexipak/block_decoder.h"
+#include "lexipak/handover_queue.h"
 #include "lexipak/text_format.h"
 #include "safefile/safe_file.h"
 
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -27,17 +29,13 @@ bool finish(safefile::FileReplacement& file, Console& console) {
     return failure.empty();
 }
 
-// The text goes to the file in pieces of about this size as the blocks are decoded. A file that
-// cannot be written is still reported after every block's progress, as when it is written whole.
-constexpr std::size_t textPiece = 1 << 18;
+// Blocks are decoded in runs of this many, the runs taking turns between two threads.
+constexpr std::size_t runBlocks = 32;
 
 // Appends the sections of blocks begin … end - 1 to `text`, decoding two at a time; each block still
-// shows its progress and faults in its turn. `takePiece` may take the text away whenever it has
-// grown to a piece.
-template <typename TakePiece>
-void extractRange(const StringPack& pack, std::size_t begin, std::size_t end, std::string& text,
-                  Console& console, TakePiece takePiece) {
-    BlockDecoder decoder(pack);
+// shows its progress and faults in its turn.
+void extractRange(BlockDecoder& decoder, const StringPack& pack, std::size_t begin,
+                  std::size_t end, std::string& text, Console& console) {
     for (std::size_t k = begin; k < end; k += 2) {
         const bool pair = k + 1 < end;
         const auto blocks =
@@ -48,41 +46,64 @@ void extractRange(const StringPack& pack, std::size_t begin, std::size_t end, st
             console.write(".");
             appendBlockText(text, pack, *blocks[i], k + i, console);
         }
-        if (text.size() >= textPiece)
-            takePiece(text);
     }
+}
+
+// A run decoded on the second thread: its text, and what it said on a console of its own.
+struct DecodedRun {
+    std::string text;
+    std::string consoleOutput;
+    bool errorReported = false;
+};
+
+// Decodes every other run, from the second on, handing each over as it is done.
+void decodeEveryOtherRun(const StringPack& pack, std::size_t first, const std::stop_token& stop,
+                         HandoverQueue<DecodedRun>& runs) {
+    BlockDecoder decoder(pack);
+    const std::size_t end = pack.directory.size();
+    for (std::size_t start = first + runBlocks; start < end && !stop.stop_requested();
+         start += 2 * runBlocks) {
+        std::ostringstream output;
+        Console recorder(output);
+        DecodedRun run;
+        extractRange(decoder, pack, start, std::min(start + runBlocks, end), run.text, recorder);
+        run.consoleOutput = std::move(output).str();
+        run.errorReported = recorder.errorReported();
+        runs.push(std::move(run));
+    }
+    runs.close();
 }
 
 } // namespace
 
-// The later half of the blocks is decoded on a second thread at the same time, into text of its
-// own; what it says on the console is put out when the earlier half is done, so the console and the
-// file read as when one thread decodes every block in order.
+// The runs of blocks take turns between this thread and a second one. Each run's text goes to the
+// file and its console output to the console in the order of the blocks, as soon as the runs before
+// it are written, so the file and the console read as when one thread decodes every block in turn,
+// and the disk has the text early.
 void extractBlocks(const StringPack& pack, const std::string& packPath, const std::string& textPath,
                    std::size_t first, Console& console) {
     safefile::FileReplacement file(textPath);
     const std::size_t end = pack.directory.size();
-    const std::size_t middle = first + (end > first ? end - first : 0) / 2;
-
-    std::ostringstream laterOutput;
-    Console laterConsole(laterOutput);
-    std::string laterText;
-    std::jthread later([&] {
-        extractRange(pack, middle, end, laterText, laterConsole, [](const std::string&) {});
+    HandoverQueue<DecodedRun> otherRuns;
+    std::jthread other([&](const std::stop_token& stop) {
+        decodeEveryOtherRun(pack, first, stop, otherRuns);
     });
 
     std::string text = fileHeaderText(packPath, pack.nodes.size(),
                                       static_cast<std::int64_t>(end) -
                                           static_cast<std::int64_t>(first));
-    text.reserve(2 * textPiece);
-    extractRange(pack, first, middle, text, console, [&file](std::string& piece) {
-        file.write(piece);
-        piece.clear();
-    });
+    BlockDecoder decoder(pack);
+    for (std::size_t start = first; start < end; start += 2 * runBlocks) {
+        extractRange(decoder, pack, start, std::min(start + runBlocks, end), text, console);
+        file.write(text);
+        text.clear();
+        if (start + runBlocks < end) {
+            const std::optional<DecodedRun> run = otherRuns.pop();
+            console.takeOver(run->consoleOutput, run->errorReported);
+            file.write(run->text);
+        }
+    }
     file.write(text);
-    later.join();
-    console.takeOver(laterOutput.view(), laterConsole);
-    file.write(laterText);
     if (finish(file, console))
         console.line("Ok..");
 }

@@ -306,37 +306,33 @@ TEST_F(Commands, ReportsDamageFoundWhileExtracting) {
                                         hyphens + "\r\n");
 }
 
-// The blocks are decoded by two threads at once; the console still tells of each block in its turn,
-// and damage in the later blocks alone still ends with failure.
+// Runs of blocks are decoded by two threads taking turns; the console still tells of each block in
+// its turn, and damage in the second thread's blocks alone still ends with failure.
 TEST_F(Commands, ExtractAllReportsDamageInBlockOrder) {
+    constexpr std::uint16_t blockCount = 100;
     const lexipak::HuffmanTree tree = lexipak::buildHuffmanTree({"ab"});
-    const auto damaged = [](std::size_t k) {
-        return " Error: Only 1 of the 2 Strings of Block " + std::to_string(k) +
-               " could be decoded!\n";
-    };
-    struct Case {
-        std::vector<std::size_t> cutBlocks;
-        std::string output;
-    };
-    const Case cases[] = {
-        {{1, 4}, ".." + damaged(1) + "..." + damaged(4) + ".Ok..\n"},
-        {{5}, "......" + damaged(5) + "Ok..\n"},
-    };
-    for (const Case& c : cases) {
+    for (const std::vector<std::uint16_t>& cut :
+         {std::vector<std::uint16_t>{1, 40, 99}, std::vector<std::uint16_t>{40}}) {
         std::vector<lexipak::RawBlock> packBlocks;
-        for (std::uint16_t k = 0; k < 6; ++k) {
+        std::string expected;
+        for (std::uint16_t k = 0; k < blockCount; ++k) {
             Bytes block = lexipak::buildBlock(tree, {"ab", "ba"});
-            if (std::ranges::find(c.cutBlocks, k) != c.cutBlocks.end())
+            expected += '.';
+            if (std::ranges::find(cut, k) != cut.end()) {
                 block.pop_back(); // the second string is cut off
+                expected += " Error: Only 1 of the 2 Strings of Block " + std::to_string(k) +
+                            " could be decoded!\n";
+            }
             packBlocks.push_back({k, block});
         }
         writeFile(packPath(), lexipak::assemblePack(tree.nodes, packBlocks));
         EXPECT_EQ(run("/E"), exitFailure);
-        EXPECT_EQ(output_.str(), c.output);
+        EXPECT_EQ(output_.str(), expected + "Ok..\n");
         const std::string text = readText(textPath());
-        for (std::uint16_t k = 0; k < 6; ++k)
-            EXPECT_NE(text.find("Block Nr: " + std::to_string(k) + "\r\nID: " + std::to_string(k)),
-                      std::string::npos);
+        std::size_t at = 0;
+        for (std::uint16_t k = 0; k < blockCount && at != std::string::npos; ++k)
+            at = text.find("Block Nr: " + std::to_string(k) + "\r\nID: " + std::to_string(k), at);
+        EXPECT_NE(at, std::string::npos) << "the sections are not all there in order";
     }
 }
 

@@ -144,6 +144,25 @@ TEST_F(BlockReading, ACharWithoutCodeCutsOnlyItsOwnString) {
     EXPECT_EQ(decodeBlock(pack_, parsed.bytes).strings, (std::vector<std::string>{"a|", "ba|"}));
 }
 
+// The text is read on a thread of its own while the blocks read so far are coded: what the reading
+// and the coding say still comes in the order of the lines, block after block.
+TEST_F(BlockReading, ReadingAndCodingSpeakInTheOrderOfTheLines) {
+    std::string text;
+    for (int k = 0; k < 40; ++k) {
+        text += "Block Nr: " + std::to_string(k) + "\r\nID: " + std::to_string(k) +
+                "\r\nNr of Strings: 2\r\n";
+        text += k == 35 ? "0:  a?b|\r\n5:  b|\r\n1:  ba|\r\n" : "0:  ab|\r\n1:  ba|\r\n";
+    }
+    read(text);
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_EQ(reader_->parseBlockText().bytes, block({k == 35 ? "a|" : "ab|", "ba|"})) << k;
+        EXPECT_EQ(reader_->currentId(), k);
+    }
+    EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::textEnded);
+    EXPECT_EQ(output_.str(), " Error: Char not Found in Tree!\n"
+                             " Error: String Nr 5 not in 0..1, skipped!\n");
+}
+
 TEST_F(BlockReading, RefusesBlocksBeyondTheSixteenBitFields) {
     read("Block Nr: 0\r\nID: 1\r\nNr of Strings: 65536\r\n0:  a|\r\n");
     EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::tooLarge);
