@@ -6,20 +6,48 @@
 
 namespace lexipak {
 
+// A string cut at a character without a code still gets its end marker, so that the strings after
+// it in the block keep their own boundaries.
+BlockTextReader::CodedSection BlockTextReader::code(const BlockSection& section,
+                                                    StringEncoder& encoder) {
+    CodedSection coded;
+    for (const SectionStep& step : section.steps) {
+        if (const auto* message = std::get_if<ConsoleMessage>(&step)) {
+            coded.messages.push_back(*message);
+            continue;
+        }
+        const auto& string = std::get<StringLine>(step);
+        if (coded.offsets.size() <= string.index)
+            coded.offsets.resize(string.index + 1);
+        coded.offsets[string.index] = coded.data.size();
+        const EncodedLength encoded = encoder.append(string.text, coded.data);
+        if (encoded.charMissing) {
+            coded.messages.push_back({" Error: Char not Found in Tree!", true});
+            coded.data.resize(coded.offsets[string.index]);
+            std::string cut(string.text.substr(0, encoded.characters));
+            cut += endMarker;
+            encoder.append(cut, coded.data);
+        }
+    }
+    return coded;
+}
+
 // Reads sections ahead until the text ends; sections the packing never asks for are dropped with
 // the queue.
 void BlockTextReader::readSections(const std::stop_token& stop) {
     Batch batch;
     for (bool ended = false; !ended && !stop.stop_requested();) {
-        batch.push_back(parser_.next());
-        ended = batch.back().end == SectionEnd::textEnded;
+        ReadSection& read = batch.emplace_back(ReadSection{parser_.next(), std::nullopt});
+        if (batches_.waiting() >= backlog_)
+            read.coded = code(read.section, readingEncoder_);
+        ended = read.section.end == SectionEnd::textEnded;
         if (ended || batch.size() == batchSize)
             batches_.push(std::exchange(batch, {}));
     }
     batches_.close();
 }
 
-const BlockSection* BlockTextReader::nextSection() {
+BlockTextReader::ReadSection* BlockTextReader::nextSection() {
     if (taken_ == batch_.size()) {
         std::optional<Batch> next = batches_.pop();
         if (!next)
@@ -33,50 +61,29 @@ const BlockSection* BlockTextReader::nextSection() {
 ParsedBlock BlockTextReader::parseBlockText() {
     if (!reading_.joinable())
         reading_ = std::jthread([this](const std::stop_token& stop) { readSections(stop); });
-    const BlockSection* section = nextSection();
-    if (!section)
+    ReadSection* read = nextSection();
+    if (!read)
         return {BlockStatus::textEnded, {}};
-    currentId_ = section->id;
-
-    std::vector<std::size_t> offsets; // grows up to the count as strings arrive
-    std::vector<std::uint8_t> data;
-    for (const SectionStep& step : section->steps) {
-        if (const auto* message = std::get_if<ConsoleMessage>(&step)) {
-            if (message->error)
-                console_.error(message->text);
-            else
-                console_.line(message->text);
-            continue;
-        }
-        const auto& string = std::get<StringLine>(step);
-        if (offsets.size() <= string.index)
-            offsets.resize(string.index + 1);
-        offsets[string.index] = data.size();
-        appendEncoded(data, string.text);
+    const BlockSection& section = read->section;
+    currentId_ = section.id;
+    if (!read->coded)
+        read->coded = code(section, encoder_);
+    CodedSection& coded = *read->coded;
+    for (const ConsoleMessage& message : coded.messages) {
+        if (message.error)
+            console_.error(message.text);
+        else
+            console_.line(message.text);
     }
-    if (section->end == SectionEnd::textEnded)
+    if (section.end == SectionEnd::textEnded)
         return {BlockStatus::textEnded, {}};
-    if (section->end == SectionEnd::countTooLarge)
+    if (section.end == SectionEnd::countTooLarge)
         return {BlockStatus::tooLarge, {}};
 
-    offsets.resize(static_cast<std::size_t>(section->count));
-    if (std::ranges::any_of(offsets, [](std::size_t o) { return o > maxBlockField; }))
+    coded.offsets.resize(static_cast<std::size_t>(section.count));
+    if (std::ranges::any_of(coded.offsets, [](std::size_t o) { return o > maxBlockField; }))
         return {BlockStatus::tooLarge, {}};
-    return {BlockStatus::complete, assembleBlock(offsets.size(), offsets, data)};
-}
-
-// A string cut at a character without a code still gets its end marker, so that the strings
-// after it in the block keep their own boundaries.
-void BlockTextReader::appendEncoded(std::vector<std::uint8_t>& data, std::string_view text) {
-    const std::size_t start = data.size();
-    const EncodedLength encoded = encoder_.append(text, data);
-    if (encoded.charMissing) {
-        console_.error(" Error: Char not Found in Tree!");
-        data.resize(start);
-        std::string cut(text.substr(0, encoded.characters));
-        cut += endMarker;
-        encoder_.append(cut, data);
-    }
+    return {BlockStatus::complete, assembleBlock(coded.offsets.size(), coded.offsets, coded.data)};
 }
 
 } // namespace lexipak

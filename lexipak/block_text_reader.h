@@ -1,7 +1,8 @@
 #pragma once
 // Block sections of the text file, read and coded with the pack's tree. The text is read on a
-// thread of its own (block_text_parser.h) while the sections read so far are coded; the console
-// shows what both say in the order of the text's lines.
+// thread of its own (block_text_parser.h) while the sections read so far are coded; whenever the
+// coding falls behind, the reading thread codes sections too. The console shows what reading and
+// coding say in the order of the text's lines.
 
 #include "lexipak/block_text_parser.h"
 #include "lexipak/console.h"
@@ -10,6 +11,7 @@
 #include "lexipak/string_pack.h"
 
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,8 +30,13 @@ struct ParsedBlock {
 
 class BlockTextReader {
   public:
-    BlockTextReader(FileText text, const StringPack& pack, Console& console)
-        : parser_(std::move(text)), encoder_(pack), console_(console) {}
+    // The reading thread codes sections too while `backlog` batches of them wait to be coded (with
+    // 0, it codes every section).
+    static constexpr std::size_t defaultBacklog = 2;
+    BlockTextReader(FileText text, const StringPack& pack, Console& console,
+                    std::size_t backlog = defaultBacklog)
+        : parser_(std::move(text)), readingEncoder_(pack), encoder_(pack), console_(console),
+          backlog_(backlog) {}
 
     // As BlockTextParser::readBlockCount; only before the first block is read.
     double readBlockCount() { return parser_.readBlockCount(); }
@@ -42,17 +49,29 @@ class BlockTextReader {
     std::uint16_t currentId() const { return currentId_; }
 
   private:
+    // A section's strings coded, and what the console is to say, in the order of its lines.
+    struct CodedSection {
+        std::vector<ConsoleMessage> messages;
+        std::vector<std::size_t> offsets; // of the strings read, by number
+        std::vector<std::uint8_t> data;
+    };
+    struct ReadSection {
+        BlockSection section;
+        std::optional<CodedSection> coded; // when the reading thread coded it
+    };
     // Sections go over in batches, so that the threads seldom wait for each other.
-    using Batch = std::vector<BlockSection>;
+    using Batch = std::vector<ReadSection>;
     static constexpr std::size_t batchSize = 32;
 
+    static CodedSection code(const BlockSection& section, StringEncoder& encoder);
     void readSections(const std::stop_token& stop);
-    const BlockSection* nextSection(); // valid up to the next call
-    void appendEncoded(std::vector<std::uint8_t>& data, std::string_view text);
+    ReadSection* nextSection(); // valid up to the next call
 
-    BlockTextParser parser_; // the reading thread's alone once it runs
+    BlockTextParser parser_;       // the reading thread's alone once it runs
+    StringEncoder readingEncoder_; // the reading thread's
     StringEncoder encoder_;
     Console& console_;
+    const std::size_t backlog_;
     std::uint16_t currentId_ = 0;
     HandoverQueue<Batch> batches_;
     Batch batch_;          // the batch being coded

@@ -27,6 +27,12 @@ template <typename Item> class HandoverQueue {
         ready_.notify_one();
     }
 
+    // Items pushed and not yet taken.
+    std::size_t waiting() {
+        const std::lock_guard lock(mutex_);
+        return items_.size();
+    }
+
     // The next item, once there is one; nothing when the queue is closed and empty.
     std::optional<Item> pop() {
         std::unique_lock lock(mutex_);

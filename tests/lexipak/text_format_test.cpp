@@ -40,9 +40,10 @@ TEST(TextLines, EndAtLineFeedCrLfOrLoneCarriageReturn) {
 // Reads block sections with a given pack and records the console.
 class BlockReading : public ::testing::Test {
   protected:
-    void read(const std::string& text, Bytes pack = examplePackBytes()) {
+    void read(const std::string& text, Bytes pack = examplePackBytes(),
+              std::size_t backlog = BlockTextReader::defaultBacklog) {
         pack_ = loadOrFail(std::move(pack));
-        reader_.emplace(text, pack_, console_);
+        reader_.emplace(text, pack_, console_, backlog);
     }
     Bytes encoded(const std::string& text) { return encodeString(pack_, text).bytes; }
     Bytes block(const std::vector<std::string>& texts) {
@@ -144,8 +145,9 @@ TEST_F(BlockReading, ACharWithoutCodeCutsOnlyItsOwnString) {
     EXPECT_EQ(decodeBlock(pack_, parsed.bytes).strings, (std::vector<std::string>{"a|", "ba|"}));
 }
 
-// The text is read on a thread of its own while the blocks read so far are coded: what the reading
-// and the coding say still comes in the order of the lines, block after block.
+// The text is read on a thread of its own while the blocks read so far are coded, and the reading
+// thread codes blocks too when the coding falls behind (with no backlog allowed, it codes them all):
+// what the reading and the coding say still comes in the order of the lines, block after block.
 TEST_F(BlockReading, ReadingAndCodingSpeakInTheOrderOfTheLines) {
     std::string text;
     for (int k = 0; k < 40; ++k) {
@@ -153,14 +155,18 @@ TEST_F(BlockReading, ReadingAndCodingSpeakInTheOrderOfTheLines) {
                 "\r\nNr of Strings: 2\r\n";
         text += k == 35 ? "0:  a?b|\r\n5:  b|\r\n1:  ba|\r\n" : "0:  ab|\r\n1:  ba|\r\n";
     }
-    read(text);
-    for (int k = 0; k < 40; ++k) {
-        EXPECT_EQ(reader_->parseBlockText().bytes, block({k == 35 ? "a|" : "ab|", "ba|"})) << k;
-        EXPECT_EQ(reader_->currentId(), k);
+    for (const std::size_t backlog : {BlockTextReader::defaultBacklog, std::size_t{0}}) {
+        output_.str("");
+        read(text, examplePackBytes(), backlog);
+        for (int k = 0; k < 40; ++k) {
+            EXPECT_EQ(reader_->parseBlockText().bytes, block({k == 35 ? "a|" : "ab|", "ba|"}))
+                << k;
+            EXPECT_EQ(reader_->currentId(), k);
+        }
+        EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::textEnded);
+        EXPECT_EQ(output_.str(), " Error: Char not Found in Tree!\n"
+                                 " Error: String Nr 5 not in 0..1, skipped!\n");
     }
-    EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::textEnded);
-    EXPECT_EQ(output_.str(), " Error: Char not Found in Tree!\n"
-                             " Error: String Nr 5 not in 0..1, skipped!\n");
 }
 
 TEST_F(BlockReading, RefusesBlocksBeyondTheSixteenBitFields) {
