@@ -8,9 +8,18 @@ namespace lexipak {
 
 // A string cut at a character without a code still gets its end marker, so that the strings after
 // it in the block keep their own boundaries.
-BlockTextReader::CodedSection BlockTextReader::code(const BlockSection& section,
-                                                    StringEncoder& encoder) {
-    CodedSection coded;
+void BlockTextReader::code(const BlockSection& section, StringEncoder& encoder,
+                           CodedSection& coded) {
+    coded.messages.clear();
+    coded.offsets.clear();
+    coded.data.clear();
+    // A character takes less than a byte in all but the deepest trees.
+    std::size_t characters = 0;
+    for (const SectionStep& step : section.steps)
+        if (const auto* string = std::get_if<StringLine>(&step))
+            characters += string->text.size();
+    coded.data.reserve(characters);
+    coded.offsets.reserve(static_cast<std::size_t>(std::max<std::int64_t>(section.count, 0)));
     for (const SectionStep& step : section.steps) {
         if (const auto* message = std::get_if<ConsoleMessage>(&step)) {
             coded.messages.push_back(*message);
@@ -29,7 +38,6 @@ BlockTextReader::CodedSection BlockTextReader::code(const BlockSection& section,
             encoder.append(cut, coded.data);
         }
     }
-    return coded;
 }
 
 // Reads sections ahead until the text ends; sections the packing never asks for are dropped with
@@ -39,7 +47,7 @@ void BlockTextReader::readSections(const std::stop_token& stop) {
     for (bool ended = false; !ended && !stop.stop_requested();) {
         ReadSection& read = batch.emplace_back(ReadSection{parser_.next(), std::nullopt});
         if (batches_.waiting() >= backlog_)
-            read.coded = code(read.section, readingEncoder_);
+            code(read.section, readingEncoder_, read.coded.emplace());
         ended = read.section.end == SectionEnd::textEnded;
         if (ended || batch.size() == batchSize)
             batches_.push(std::exchange(batch, {}));
@@ -52,7 +60,7 @@ BlockTextReader::ReadSection* BlockTextReader::nextSection() {
         std::optional<Batch> next = batches_.pop();
         if (!next)
             return nullptr;
-        coded_.push_back(std::exchange(batch_, std::move(*next)));
+        done_.push_back(std::exchange(batch_, std::move(*next)));
         taken_ = 0;
     }
     return &batch_[taken_++];
@@ -67,8 +75,8 @@ ParsedBlock BlockTextReader::parseBlockText() {
     const BlockSection& section = read->section;
     currentId_ = section.id;
     if (!read->coded)
-        read->coded = code(section, encoder_);
-    CodedSection& coded = *read->coded;
+        code(section, encoder_, coded_);
+    CodedSection& coded = read->coded ? *read->coded : coded_;
     for (const ConsoleMessage& message : coded.messages) {
         if (message.error)
             console_.error(message.text);

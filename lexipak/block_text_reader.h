@@ -63,7 +63,8 @@ class BlockTextReader {
     using Batch = std::vector<ReadSection>;
     static constexpr std::size_t batchSize = 32;
 
-    static CodedSection code(const BlockSection& section, StringEncoder& encoder);
+    // Codes the section into `coded`, whose memory is reused.
+    static void code(const BlockSection& section, StringEncoder& encoder, CodedSection& coded);
     void readSections(const std::stop_token& stop);
     ReadSection* nextSection(); // valid up to the next call
 
@@ -76,9 +77,10 @@ class BlockTextReader {
     HandoverQueue<Batch> batches_;
     Batch batch_;          // the batch being coded
     std::size_t taken_ = 0; // sections of batch_ taken so far
+    CodedSection coded_;    // the section this thread codes
     // Coded batches, freed only with the reader: memory is given back by the thread that took it
     // from the system, where it does not contend with the reading thread.
-    std::vector<Batch> coded_;
+    std::vector<Batch> done_;
     std::jthread reading_; // last: stopped and joined before the members it uses go
 };
 
