@@ -40,6 +40,17 @@ void BlockTextReader::code(const BlockSection& section, StringEncoder& encoder,
     }
 }
 
+double BlockTextReader::readBlockCount() {
+    const double count = parser_.readBlockCount();
+    startReading();
+    return count;
+}
+
+void BlockTextReader::startReading() {
+    if (!reading_.joinable())
+        reading_ = std::jthread([this](const std::stop_token& stop) { readSections(stop); });
+}
+
 // Reads sections ahead until the text ends; sections the packing never asks for are dropped with
 // the queue.
 void BlockTextReader::readSections(const std::stop_token& stop) {
@@ -60,15 +71,14 @@ BlockTextReader::ReadSection* BlockTextReader::nextSection() {
         std::optional<Batch> next = batches_.pop();
         if (!next)
             return nullptr;
-        done_.push_back(std::exchange(batch_, std::move(*next)));
+        batch_ = std::move(*next);
         taken_ = 0;
     }
     return &batch_[taken_++];
 }
 
 ParsedBlock BlockTextReader::parseBlockText() {
-    if (!reading_.joinable())
-        reading_ = std::jthread([this](const std::stop_token& stop) { readSections(stop); });
+    startReading();
     ReadSection* read = nextSection();
     if (!read)
         return {BlockStatus::textEnded, {}};

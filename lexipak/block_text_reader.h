@@ -38,8 +38,9 @@ class BlockTextReader {
         : parser_(std::move(text)), readingEncoder_(pack), encoder_(pack), console_(console),
           backlog_(backlog) {}
 
-    // As BlockTextParser::readBlockCount; only before the first block is read.
-    double readBlockCount() { return parser_.readBlockCount(); }
+    // As BlockTextParser::readBlockCount; only before the first block is read. The reading of the
+    // blocks starts right after it, while the caller prepares for them.
+    double readBlockCount();
 
     // Reads the next block section from where the previous read stopped and returns the block's
     // bytes. currentId() is then the block's id.
@@ -65,6 +66,7 @@ class BlockTextReader {
 
     // Codes the section into `coded`, whose memory is reused.
     static void code(const BlockSection& section, StringEncoder& encoder, CodedSection& coded);
+    void startReading();
     void readSections(const std::stop_token& stop);
     ReadSection* nextSection(); // valid up to the next call
 
@@ -78,9 +80,6 @@ class BlockTextReader {
     Batch batch_;          // the batch being coded
     std::size_t taken_ = 0; // sections of batch_ taken so far
     CodedSection coded_;    // the section this thread codes
-    // Coded batches, freed only with the reader: memory is given back by the thread that took it
-    // from the system, where it does not contend with the reading thread.
-    std::vector<Batch> done_;
     std::jthread reading_; // last: stopped and joined before the members it uses go
 };
 

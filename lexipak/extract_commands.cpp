@@ -41,7 +41,7 @@ void extractBlocks(const StringPack& pack, const std::string& packPath, const st
         DecodedRun& run = runs.take(r, decoder);
         console.takeOver(run.consoleOutput, run.errorReported);
         file.write(run.text);
-        run = {}; // written: its memory can go
+        runs.release(r);
     }
     if (finish(file, console))
         console.line("Ok..");

@@ -52,6 +52,14 @@ bool SharedRuns::decodeNext(BlockDecoder& decoder) {
     std::ostringstream output;
     Console recorder(output);
     DecodedRun run;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!spareTexts_.empty()) {
+            run.text = std::move(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+    }
+    run.text.clear();
     extractRange(decoder, pack_, begin, std::min(begin + runBlocks, pack_.directory.size()),
                  run.text, recorder);
     run.consoleOutput = std::move(output).str();
@@ -63,6 +71,12 @@ bool SharedRuns::decodeNext(BlockDecoder& decoder) {
     }
     runDecoded_.notify_all();
     return true;
+}
+
+void SharedRuns::release(std::size_t r) {
+    const std::lock_guard lock(mutex_);
+    spareTexts_.push_back(std::move(runs_[r].text));
+    runs_[r] = {};
 }
 
 bool SharedRuns::isDecoded(std::size_t r) {

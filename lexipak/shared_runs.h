@@ -42,6 +42,9 @@ class SharedRuns {
     // Run r, decoding runs nobody has taken while it is not there yet, then waiting for it.
     DecodedRun& take(std::size_t r, BlockDecoder& decoder);
 
+    // Run r is written: its text's memory serves a later run.
+    void release(std::size_t r);
+
   private:
     bool isDecoded(std::size_t r);
 
@@ -52,6 +55,7 @@ class SharedRuns {
     std::condition_variable runDecoded_;
     std::vector<DecodedRun> runs_; // a run is read only once decoded_ says it is there
     std::vector<bool> decoded_;    // under mutex_
+    std::vector<std::string> spareTexts_; // under mutex_: memory of released runs
 };
 
 } // namespace lexipak
