@@ -4,6 +4,7 @@
 #include "lexipak/numeric_value.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace lexipak {
@@ -21,10 +22,10 @@ void writeBytes(std::vector<std::uint8_t>& file, std::size_t at,
 
 void writeLittleEndian(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value,
                        std::size_t width) {
-    std::vector<std::uint8_t> bytes(width);
+    std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < width; ++i)
         bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    writeBytes(file, at, bytes);
+    writeBytes(file, at, std::span(bytes).first(width));
 }
 
 // The block count requested by the text, after its console line; nothing after an error.
