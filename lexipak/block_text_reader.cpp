@@ -51,8 +51,9 @@ void BlockTextReader::startReading() {
         reading_ = std::jthread([this](const std::stop_token& stop) { readSections(stop); });
 }
 
-// Reads sections ahead until the text ends; sections the packing never asks for are dropped with
-// the queue.
+// Reads sections ahead until the text ends, freeing the batches the coding thread is done with as
+// it goes, and after the end until the reader goes. Sections the packing never asks for are
+// dropped with the queue.
 void BlockTextReader::readSections(const std::stop_token& stop) {
     Batch batch;
     for (bool ended = false; !ended && !stop.stop_requested();) {
@@ -60,10 +61,15 @@ void BlockTextReader::readSections(const std::stop_token& stop) {
         if (batches_.waiting() >= backlog_)
             code(read.section, readingEncoder_, read.coded.emplace());
         ended = read.section.end == SectionEnd::textEnded;
-        if (ended || batch.size() == batchSize)
+        if (ended || batch.size() == batchSize) {
             batches_.push(std::exchange(batch, {}));
+            while (spent_.tryPop()) {
+            }
+        }
     }
     batches_.close();
+    while (spent_.pop()) {
+    }
 }
 
 BlockTextReader::ReadSection* BlockTextReader::nextSection() {
@@ -71,7 +77,7 @@ BlockTextReader::ReadSection* BlockTextReader::nextSection() {
         std::optional<Batch> next = batches_.pop();
         if (!next)
             return nullptr;
-        batch_ = std::move(*next);
+        spent_.push(std::exchange(batch_, std::move(*next)));
         taken_ = 0;
     }
     return &batch_[taken_++];

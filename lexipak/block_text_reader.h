@@ -37,6 +37,9 @@ class BlockTextReader {
                     std::size_t backlog = defaultBacklog)
         : parser_(std::move(text)), readingEncoder_(pack), encoder_(pack), console_(console),
           backlog_(backlog) {}
+    BlockTextReader(const BlockTextReader&) = delete;
+    BlockTextReader& operator=(const BlockTextReader&) = delete;
+    ~BlockTextReader() { spent_.close(); }
 
     // As BlockTextParser::readBlockCount; only before the first block is read. The reading of the
     // blocks starts right after it, while the caller prepares for them.
@@ -77,6 +80,9 @@ class BlockTextReader {
     const std::size_t backlog_;
     std::uint16_t currentId_ = 0;
     HandoverQueue<Batch> batches_;
+    // Coded batches go back to the reading thread to be freed: memory goes back to the thread that
+    // took it, where freeing it does not contend with that thread's taking more.
+    HandoverQueue<Batch> spent_;
     Batch batch_;          // the batch being coded
     std::size_t taken_ = 0; // sections of batch_ taken so far
     CodedSection coded_;    // the section this thread codes

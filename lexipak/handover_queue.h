@@ -37,6 +37,17 @@ template <typename Item> class HandoverQueue {
     std::optional<Item> pop() {
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [this] { return !items_.empty() || closed_; });
+        return takeFront();
+    }
+
+    // The next item if there is one now.
+    std::optional<Item> tryPop() {
+        const std::lock_guard lock(mutex_);
+        return takeFront();
+    }
+
+  private:
+    std::optional<Item> takeFront() {
         if (items_.empty())
             return std::nullopt;
         std::optional<Item> item(std::move(items_.front()));
@@ -44,7 +55,6 @@ template <typename Item> class HandoverQueue {
         return item;
     }
 
-  private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Item> items_;
