@@ -5,8 +5,9 @@ set -euo pipefail
 
 # Compiler, build tools and libraries; for the 3D view also Qt's OpenGL widget, EGL for drawing
 # without a display, Mesa's software renderer, and a virtual display for its window tests.
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev libfontconfig-dev
-          nlohmann-json3-dev libqt6opengl6-dev libegl-dev libegl-mesa0 libgl1-mesa-dri xvfb xauth "$@")
+packages=(g++ cmake make ninja-build libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev libpng-dev
+          libfontconfig-dev nlohmann-json3-dev libqt6opengl6-dev libegl-dev libegl-mesa0
+          libgl1-mesa-dri xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do

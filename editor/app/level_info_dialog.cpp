@@ -11,11 +11,6 @@
 #include <QVBoxLayout>
 
 namespace dm {
-namespace {
-
-constexpr int kPathCharacters = 50;
-
-} // namespace
 
 TForm8::TForm8(const CurrentLevel& current, QWidget& mainWindow)
     : QDialog(&mainWindow), current_(current), edit1_(named(new QLineEdit(this), "Edit1")),
@@ -25,7 +20,7 @@ TForm8::TForm8(const CurrentLevel& current, QWidget& mainWindow)
     setWindowTitle(QStringLiteral("Level Info"));
     auto* label3 = named(new QLabel(QStringLiteral("Current LevFile:"), this), "Label3");
     edit1_->setReadOnly(true);
-    edit1_->setMinimumWidth(widthOfCharacters(*edit1_, kPathCharacters));
+    edit1_->setMinimumWidth(widthOfCharacters(*edit1_, kPathBoxCharacters));
     auto* file = new QFormLayout;
     file->setRowWrapPolicy(QFormLayout::WrapAllRows);
     file->addRow(label3, edit1_);

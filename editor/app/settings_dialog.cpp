@@ -14,7 +14,6 @@ namespace dm {
 namespace {
 
 constexpr const char* TextureFileFilter = "Nethra2 Texture File: (T64.TR)|t64.tr";
-constexpr int kPathCharacters = 50;
 
 } // namespace
 
@@ -26,7 +25,7 @@ TForm6::TForm6(EditorSession& session, Prompts& prompts, QWidget& mainWindow)
     auto* label1 = named(new QLabel(QStringLiteral("Path to Nethra2 Textures::"), this), "Label1");
     auto* button1 = named(new QPushButton(QStringLiteral("Browse"), this), "Button1");
     button1->setAutoDefault(false); // Enter in the field means OK, not Browse
-    edit1_->setMinimumWidth(widthOfCharacters(*edit1_, kPathCharacters));
+    edit1_->setMinimumWidth(widthOfCharacters(*edit1_, kPathBoxCharacters));
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(edit1_);
     pathRow->addWidget(button1);

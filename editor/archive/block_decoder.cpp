@@ -7,7 +7,6 @@ namespace dm {
 namespace {
 
 constexpr std::size_t kPrefixSize = 4;
-constexpr std::size_t kWriterLead = 18; // the writer starts 18 bytes before the window's end
 constexpr std::size_t kMaxReference = 18;
 constexpr std::size_t kGroupInput = 17;                 // a flag byte and eight references
 constexpr std::size_t kGroupOutput = 8 * kMaxReference; // eight references

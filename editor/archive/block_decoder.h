@@ -15,6 +15,8 @@ namespace dm {
 inline constexpr std::size_t kPackedCapacity = 32768;
 inline constexpr std::size_t kUnpackedCapacity = 32768;
 inline constexpr std::size_t kUnpackWindowSize = 4096;
+// A back-reference's position counts from a writer this many bytes before the window's end.
+inline constexpr std::size_t kWriterLead = 18;
 
 using UnpackedBuffer = std::array<std::uint8_t, kUnpackedCapacity>;
 

@@ -9,10 +9,6 @@ namespace {
 constexpr int kTileCount = kMapSize * kMapSize;
 constexpr std::uint32_t kTileIndexMask = 0xFFF;
 
-ObjectIndex linkOf(const LevelBlock& level, ObjectIndex index) {
-    return static_cast<ObjectIndex>(level.object(index, ObjectRecord::QuantityOrLink));
-}
-
 } // namespace
 
 TileLocations buildTileLocations(const LevelBlock& level, const NextGraph& graph) {

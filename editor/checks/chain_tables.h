@@ -16,6 +16,11 @@ using TileLocations = PerObject<std::int32_t>;
 
 inline constexpr std::int32_t kTileRepeat = 4096;
 
+// The object's QuantityOrLink as an object index, whether its flags make it a link or not.
+inline ObjectIndex linkOf(const LevelBlock& level, ObjectIndex index) {
+    return static_cast<ObjectIndex>(level.object(index, ObjectRecord::QuantityOrLink));
+}
+
 // Every tile chain, tile index 0 … 4095: its FirstObject (0 included), each object after it by
 // Next, and the closing 0.
 TileLocations buildTileLocations(const LevelBlock& level, const NextGraph& graph);

@@ -7,10 +7,6 @@ std::uint32_t itemOf(const LevelBlock& level, ObjectIndex index) {
     return level.object(index, ObjectRecord::ItemId);
 }
 
-ObjectIndex linkOf(const LevelBlock& level, ObjectIndex index) {
-    return static_cast<ObjectIndex>(level.object(index, ObjectRecord::QuantityOrLink));
-}
-
 // The objects within kContainerSearchSteps steps by Next of a container's QuantityOrLink: a
 // breadth-first search from all of them at once finds each object's nearest one.
 ObjectSet locatedByContainers(const LevelBlock& level, const NextGraph& graph,

@@ -48,6 +48,11 @@ enum class FaceKind : std::uint8_t {
     Base,     // the bottom under the map
 };
 
+// A face that names the tile it covers: a floor or the top of a block.
+constexpr bool isTop(FaceKind kind) {
+    return kind == FaceKind::Floor || kind == FaceKind::SolidTop;
+}
+
 // The tile flags a top face shows, as bits of ReliefFace::marks.
 enum TileMark : std::uint8_t {
     kMarkSpecialLight = 1,

@@ -34,10 +34,6 @@ std::optional<float> frontHit(const ReliefFace& face, const Ray& ray) {
     return distance;
 }
 
-bool isTop(FaceKind kind) {
-    return kind == FaceKind::Floor || kind == FaceKind::SolidTop;
-}
-
 } // namespace
 
 std::optional<Point> pickTile(const ReliefMesh& mesh, const Ray& ray) {

@@ -9,10 +9,6 @@ ReliefVertex vertexOf(const Vec3& at, Rgb colour, std::uint16_t tile, std::uint1
     return {at.x, at.y, at.z, colour.red, colour.green, colour.blue, 0, tile, flags};
 }
 
-bool isTop(FaceKind kind) {
-    return kind == FaceKind::Floor || kind == FaceKind::SolidTop;
-}
-
 // A diamond whose lower tip stands on the marker's position: four faces up, four down, each
 // counter-clockwise seen from outside.
 void addDiamond(const ObjectMarker& marker, std::vector<ReliefVertex>& vertices) {

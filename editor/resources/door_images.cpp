@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::uint8_t FileFormat = 1;
 constexpr std::uint8_t BitmapType = 4;
-constexpr std::size_t CountAt = 1;
-constexpr std::size_t FirstOffsetAt = 3;
+constexpr std::size_t DoorCountAt = 1;
+constexpr std::size_t FirstDoorOffsetAt = 3;
 
 // The complaint about the bitmap header just read, if it has one.
 std::optional<std::string> bitmapFault(const std::array<std::uint8_t, 3>& header,
@@ -40,13 +40,13 @@ void loadDoorBitmaps(const std::string& path, DoorImages& doors, Prompts& prompt
         prompts.showMessage("Wrong File Format: " + path);
         return;
     }
-    const std::size_t count = loadedCount(readU16(doors.Header, CountAt), DoorImages::Capacity,
+    const std::size_t count = loadedCount(readU16(doors.Header, DoorCountAt), DoorImages::Capacity,
                                           "door bitmaps", path, prompts);
     doors.DoorCount = static_cast<int>(count);
 
     const std::span<std::uint8_t> pixels(doors.Pixels);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t offset = readU32(doors.Header, FirstOffsetAt + 4 * i);
+        const std::uint64_t offset = readU32(doors.Header, FirstDoorOffsetAt + 4 * i);
         file.readAt(offset, doors.BitmapHeader);
         if (const auto fault = bitmapFault(doors.BitmapHeader, i)) {
             prompts.showMessage(*fault);

@@ -36,6 +36,8 @@ Control* namedChild(QWidget& parent, const char* objectName, Arguments&&... argu
 
 // The width of `count` average characters in the widget's font.
 int widthOfCharacters(const QWidget& widget, int count);
+// The width in characters of a box that shows a file's path.
+inline constexpr int kPathBoxCharacters = 50;
 
 struct DialogButton {
     const char* text; // shown exactly so, without a mnemonic

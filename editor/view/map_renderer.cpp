@@ -9,7 +9,8 @@
 namespace dm {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
+// The selection ring and the object marker.
+constexpr Rgb kMarkColour{255, 0, 0};
 
 // Below this a diagonal's open half would be nothing but the outline of its triangle, so a
 // diagonal tile shows its wall colour only.
@@ -65,10 +66,10 @@ void fillOpenHalf(RgbSurface& image, const Square& s, std::uint32_t tileType, Rg
 void drawSelection(RgbSurface& image, const Square& s, int width,
                    const std::optional<Rgb>& colour) {
     const int inner = width - 1;
-    image.fillRect(s.left, s.top, s.right, s.top + inner, kRed);
-    image.fillRect(s.left, s.bottom - inner, s.right, s.bottom, kRed);
-    image.fillRect(s.left, s.top, s.left + inner, s.bottom, kRed);
-    image.fillRect(s.right - inner, s.top, s.right, s.bottom, kRed);
+    image.fillRect(s.left, s.top, s.right, s.top + inner, kMarkColour);
+    image.fillRect(s.left, s.bottom - inner, s.right, s.bottom, kMarkColour);
+    image.fillRect(s.left, s.top, s.left + inner, s.bottom, kMarkColour);
+    image.fillRect(s.right - inner, s.top, s.right, s.bottom, kMarkColour);
     if (colour && s.right - s.left >= 2 * width)
         image.fillRect(s.left + width, s.top + width, s.right - width, s.bottom - width, *colour);
 }
@@ -114,7 +115,7 @@ void drawOverBase(const TileLook& look, const MapView& view, const SquareMarks& 
     if (view.ObjectMarkers && look.holdsObjects && marks.markerMargin > 0) {
         const int margin = marks.markerMargin;
         image.fillRect(square.left + margin, square.top + margin, square.right - margin,
-                       square.bottom - margin, kRed);
+                       square.bottom - margin, kMarkColour);
     }
 }
 

@@ -3,12 +3,12 @@
 namespace dm {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kSelectionFrameColour{255, 0, 0};
 
 // A one-pixel frame from column 0 to 62 and from `top` to `top + height − 1`; clipped by the
 // image when the place lies outside it.
 void framePlace(RgbSurface& image, int top, int height) {
-    image.frameRect(0, top, kStripWidth - 2, top + height - 1, kRed);
+    image.frameRect(0, top, kStripWidth - 2, top + height - 1, kSelectionFrameColour);
 }
 
 } // namespace

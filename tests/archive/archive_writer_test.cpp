@@ -5,6 +5,8 @@
 #include "common/little_endian.h"
 #include "fixtures/files/scratch_directory.h"
 
+#include "byte_slice.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +19,7 @@ using dm::BlockEntry;
 using dm::BlockStorage;
 using dm::BlockTable;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes slice(const Bytes& bytes, std::size_t at, std::size_t count) {
-    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
-}
+using dm::test::slice;
 
 Bytes decoded(const Bytes& stored, std::size_t size) {
     auto out = std::make_unique<dm::UnpackedBuffer>();

@@ -8,6 +8,8 @@
 #include "fixtures/files/write_failure.h"
 #include "fixtures/level/level_builder.h"
 
+#include "byte_slice.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +20,7 @@ using dm::ArchiveWriter;
 using dm::BlockEntry;
 using dm::BlockStorage;
 using Bytes = std::vector<std::uint8_t>;
+using dm::test::slice;
 
 constexpr std::int32_t kLevel = 3;
 constexpr std::int32_t kTexture = kLevel + 80;
@@ -98,11 +101,6 @@ class LevelBlocksIo : public ::testing::Test {
     dm::ArkDirectory directory;
     std::unique_ptr<GroupMemory> memory = std::make_unique<GroupMemory>();
 };
-
-Bytes slice(const Bytes& bytes, std::size_t at, std::size_t count) {
-    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
-}
 
 TEST_F(LevelBlocksIo, UncompressedLevelIsWrittenBackInPlaceWithExtraBlocksAsStored) {
     const Bytes original = store(archive(BlockStorage::Raw, BlockStorage::Raw));

@@ -4,8 +4,8 @@
 // refused with --strict.
 
 #include "archive/archive_writer.h"
-#include "fixtures/level/stored_level.h"
 #include "fixtures/files/scratch_directory.h"
+#include "fixtures/level/stored_level.h"
 #include "fixtures/process/command_output.h"
 #include "level_samples.h"
 #include "leveltext/json_commands.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 using dm::fixtures::CommandOutput;
 
 class ImportRefusals : public ::testing::Test {
@@ -35,10 +35,10 @@ class ImportRefusals : public ::testing::Test {
             .setLevel(2, level->level.bytes(), level->textureMap.bytes())
             .writeTo(archive);
         archiveBytes = dm::fixtures::readFileBytes(archive);
-        exported = Json::parse(dm::writeLevelText(*level, {}));
+        exported = OrderedJson::parse(dm::writeLevelText(*level, {}));
     }
 
-    CommandOutput import(const Json& text, std::vector<std::string> options = {}) {
+    CommandOutput import(const OrderedJson& text, std::vector<std::string> options = {}) {
         return importText(text.dump(), std::move(options));
     }
 
@@ -64,12 +64,12 @@ class ImportRefusals : public ::testing::Test {
     std::string archive;
     std::string file;
     std::vector<std::uint8_t> archiveBytes;
-    Json exported;
+    OrderedJson exported;
 };
 
 struct Refusal {
     std::string what;
-    std::function<void(Json&)> change;
+    std::function<void(OrderedJson&)> change;
     std::vector<std::string> errors;
 };
 
@@ -79,105 +79,109 @@ TEST_F(ImportRefusals, EachBrokenTextIsRefusedWithItsMessagesAndTheArchiveIsUnch
     // tiles[4][3]. The mobile free list holds 253 entries, and two runs of unused bytes hold the
     // stale free list entries.
     const Refusal refusals[] = {
-        {"an unknown field", [](Json& j) { j["colour"] = "red"; }, {"colour: unknown field"}},
-        {"a missing field", [](Json& j) { j.erase("DoorSlots"); }, {"DoorSlots: missing field"}},
+        {"an unknown field",
+         [](OrderedJson& j) { j["colour"] = "red"; },
+         {"colour: unknown field"}},
+        {"a missing field",
+         [](OrderedJson& j) { j.erase("DoorSlots"); },
+         {"DoorSlots: missing field"}},
         {"a height of 16",
-         [](Json& j) { j["tiles"][4][3]["FloorHeight"] = 16; },
+         [](OrderedJson& j) { j["tiles"][4][3]["FloorHeight"] = 16; },
          {"tiles[4][3].FloorHeight: 16 is outside 0 to 15"}},
         {"a negative height",
-         [](Json& j) { j["tiles"][4][3]["FloorHeight"] = -1; },
+         [](OrderedJson& j) { j["tiles"][4][3]["FloorHeight"] = -1; },
          {"tiles[4][3].FloorHeight: -1 is outside 0 to 15"}},
         {"a height as text",
-         [](Json& j) { j["tiles"][0][0]["FloorHeight"] = "3"; },
+         [](OrderedJson& j) { j["tiles"][0][0]["FloorHeight"] = "3"; },
          {"tiles[0][0].FloorHeight: \"3\" is not a whole number"}},
         {"a fraction",
-         [](Json& j) { j["tiles"][0][0]["FloorHeight"] = 3.5; },
+         [](OrderedJson& j) { j["tiles"][0][0]["FloorHeight"] = 3.5; },
          {"tiles[0][0].FloorHeight: 3.5 is not a whole number"}},
         {"a link to object 1024",
-         [](Json& j) { j["objects"][2]["Next"] = 1024; },
+         [](OrderedJson& j) { j["objects"][2]["Next"] = 1024; },
          {"objects[2].Next: 1024 is outside 0 to 1023"}},
         {"object number 1024",
-         [](Json& j) { j["objects"][2]["Number"] = 1024; },
+         [](OrderedJson& j) { j["objects"][2]["Number"] = 1024; },
          {"objects[2].Number: 1024 is outside 0 to 1023"}},
         {"an object twice",
-         [](Json& j) { j["objects"][3]["Number"] = 256; },
+         [](OrderedJson& j) { j["objects"][3]["Number"] = 256; },
          {"objects[3]: object 256 is listed twice (also objects[2])"}},
         {"an Npc field on a static object",
-         [](Json& j) { j["objects"][2]["NpcGoal"] = 0; },
+         [](OrderedJson& j) { j["objects"][2]["NpcGoal"] = 0; },
          {"objects[2].NpcGoal: unknown field (only mobile objects, 0 to 255, have it)"}},
         {"a mobile without its other bytes",
-         [](Json& j) { j["objects"][0].erase("OtherBytes"); },
+         [](OrderedJson& j) { j["objects"][0].erase("OtherBytes"); },
          {"objects[0].OtherBytes: missing field"}},
         {"other bytes over named fields",
-         [](Json& j) { j["objects"][0]["OtherBytes"] = std::string(38, 'f'); },
+         [](OrderedJson& j) { j["objects"][0]["OtherBytes"] = std::string(38, 'f'); },
          {"objects[0].OtherBytes: byte 11 of the record sets bits that named fields hold"}},
         {"other bytes of the wrong length",
-         [](Json& j) { j["objects"][0]["OtherBytes"] = "00"; },
+         [](OrderedJson& j) { j["objects"][0]["OtherBytes"] = "00"; },
          {"objects[0].OtherBytes: \"00\" is not 19 bytes in hexadecimal (38 digits)"}},
         {"other bits over named fields",
-         [](Json& j) { j["tiles"][0][0]["OtherBits"] = 1; },
+         [](OrderedJson& j) { j["tiles"][0][0]["OtherBits"] = 1; },
          {"tiles[0][0].OtherBits: 1 sets bits that named fields hold (only bits 10 to 13 and 16 "
           "to 21 are other bits)"}},
         {"a free list longer than its room",
-         [](Json& j) {
+         [](OrderedJson& j) {
              j["MobileFreeList"].push_back(7);
              j["MobileFreeList"].push_back(8);
          },
          {"MobileFreeList: 255 entries, room for 254"}},
         {"a free list shorter than its top",
-         [](Json& j) { j["MobileFreeList"].erase(j["MobileFreeList"].size() - 1); },
+         [](OrderedJson& j) { j["MobileFreeList"].erase(j["MobileFreeList"].size() - 1); },
          {"MobileFreeList: 252 entries, but MobileFreeTop 252 makes 253 valid"}},
         {"an active mobile beyond 255",
-         [](Json& j) { j["ActiveMobiles"][0] = 256; },
+         [](OrderedJson& j) { j["ActiveMobiles"][0] = 256; },
          {"ActiveMobiles[0]: 256 is outside 0 to 255"}},
         {"65 texture slots",
-         [](Json& j) { j["TextureSlots"].push_back(0); },
+         [](OrderedJson& j) { j["TextureSlots"].push_back(0); },
          {"TextureSlots: 65 slots, room for 64"}},
         {"5 door slots",
-         [](Json& j) { j["DoorSlots"].erase(5); },
+         [](OrderedJson& j) { j["DoorSlots"].erase(5); },
          {"DoorSlots: 5 slots, 6 needed"}},
         {"65 rows",
-         [](Json& j) { j["tiles"].push_back(j["tiles"][0]); },
+         [](OrderedJson& j) { j["tiles"].push_back(j["tiles"][0]); },
          {"tiles: 65 rows, room for 64"}},
         {"a row of 63 tiles",
-         [](Json& j) { j["tiles"][7].erase(63); },
+         [](OrderedJson& j) { j["tiles"][7].erase(63); },
          {"tiles[7]: 63 tiles, 64 needed"}},
         {"a tile out of its place",
-         [](Json& j) { j["tiles"][4][3]["X"] = 4; },
+         [](OrderedJson& j) { j["tiles"][4][3]["X"] = 4; },
          {"tiles[4][3].X: 4, but this tile has X 3"}},
         {"objects that are no list",
-         [](Json& j) { j["objects"] = Json::object(); },
+         [](OrderedJson& j) { j["objects"] = OrderedJson::object(); },
          {"objects: an object is not a list"}},
         {"an object in use left out",
-         [](Json& j) { j["objects"].erase(3); },
+         [](OrderedJson& j) { j["objects"].erase(3); },
          {"objects: object 257 is in use (no free list names it) but not listed"}},
         {"an extra block that is not base64",
-         [](Json& j) { j["ExtraBlockA"]["Base64"] = "abc"; },
+         [](OrderedJson& j) { j["ExtraBlockA"]["Base64"] = "abc"; },
          {"ExtraBlockA.Base64: not base64"}},
         {"an extra block larger than its room",
-         [](Json& j) { j["ExtraBlockA"]["Base64"] = std::string(5464, 'A'); },
+         [](OrderedJson& j) { j["ExtraBlockA"]["Base64"] = std::string(5464, 'A'); },
          {"ExtraBlockA.Base64: 4098 bytes, room for 4096"}},
         {"a compressed flag that is a number",
-         [](Json& j) { j["ExtraBlockB"]["Compressed"] = 1; },
+         [](OrderedJson& j) { j["ExtraBlockB"]["Compressed"] = 1; },
          {"ExtraBlockB.Compressed: 1 is not true or false"}},
         {"unused bytes in the tile map",
-         [](Json& j) {
+         [](OrderedJson& j) {
              j["unusedBytes"].push_back({{"Offset", 100}, {"Base64", "AQ=="}});
          },
          {"unusedBytes[2].Offset: lies in the tile map (bytes 0 to 16383), which the tiles hold"}},
         {"unused bytes past the end",
-         [](Json& j) {
+         [](OrderedJson& j) {
              j["unusedBytes"].push_back({{"Offset", 31751}, {"Base64", "AQI="}});
          },
          {"unusedBytes[2]: reaches past the end of the level block (31752 bytes)"}},
         {"another format",
-         [](Json& j) { j["format"] = "other"; },
+         [](OrderedJson& j) { j["format"] = "other"; },
          {"format: \"other\" is not \"delvemark-level\""}},
         {"a later version",
-         [](Json& j) { j["version"] = 2; },
+         [](OrderedJson& j) { j["version"] = 2; },
          {"version: 2 is not a version this editor reads (1)"}},
         {"several faults at once",
-         [](Json& j) {
+         [](OrderedJson& j) {
              j["tiles"][0][1]["DoorBit"] = 2;
              j["objects"][2]["Owner"] = 64;
              j["objects"][3].erase("Quality");
@@ -187,7 +191,7 @@ TEST_F(ImportRefusals, EachBrokenTextIsRefusedWithItsMessagesAndTheArchiveIsUnch
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
-        Json text = exported;
+        OrderedJson text = exported;
         refusal.change(text);
         const CommandOutput run = import(text);
         EXPECT_EQ(run.status, dm::kHeadlessFailure);
@@ -217,9 +221,9 @@ TEST_F(ImportRefusals, TextThatIsNotJsonSaysWhereItBreaks) {
 }
 
 TEST_F(ImportRefusals, ManyErrorsAreListedUpToALimitAndCounted) {
-    Json text = exported;
-    for (Json& row : text["tiles"])
-        for (Json& tile : row)
+    OrderedJson text = exported;
+    for (OrderedJson& row : text["tiles"])
+        for (OrderedJson& tile : row)
             tile["FloorHeight"] = 99;
     const CommandOutput run = import(text);
     std::vector<std::string> lines;
@@ -232,7 +236,7 @@ TEST_F(ImportRefusals, ManyErrorsAreListedUpToALimitAndCounted) {
 }
 
 TEST_F(ImportRefusals, TypeTenIsLegalRawBitsAndAFreeLinkOnlyAWarningUnlessStrict) {
-    Json text = exported;
+    OrderedJson text = exported;
     text["tiles"][9][9]["TileType"] = 10;
     text["tiles"][9][9].erase("TileTypeName");
     text["objects"][2]["Next"] = 300; // a free static record

@@ -19,7 +19,7 @@ struct Bitmap {
     std::uint8_t height = 64;
 };
 
-std::uint8_t expectedPixel(int seed, std::size_t door, int x, int y) {
+std::uint8_t expectedDoorPixel(int seed, std::size_t door, int x, int y) {
     return static_cast<std::uint8_t>(seed + 11 * static_cast<int>(door) + 3 * y + x);
 }
 
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> doorFile(const std::vector<Bitmap>& bitmaps, int seed,
         for (int y = 0; y < dm::DoorImages::Height; ++y)
             for (int x = 0; x < dm::DoorImages::Width; ++x)
                 bytes[at + 3 + static_cast<std::size_t>(dm::DoorImages::Width * y + x)] =
-                    expectedPixel(seed, i, x, y);
+                    expectedDoorPixel(seed, i, x, y);
     }
     return bytes;
 }
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> doorFile(const std::vector<Bitmap>& bitmaps, int seed,
 bool holdsDoor(const dm::DoorImages& doors, std::size_t door, int seed) {
     for (int y = 0; y < dm::DoorImages::Height; ++y)
         for (int x = 0; x < dm::DoorImages::Width; ++x)
-            if (doors.pixel(static_cast<int>(door), x, y) != expectedPixel(seed, door, x, y))
+            if (doors.pixel(static_cast<int>(door), x, y) != expectedDoorPixel(seed, door, x, y))
                 return false;
     return true;
 }
@@ -159,8 +159,8 @@ TEST_F(Doors, BitmapsBeyondTheEndOfTheFileAreReadOnlyAsFarAsItGoes) {
     EXPECT_EQ(doors_.DoorCount, 3);
     EXPECT_TRUE(holdsDoor(doors_, 0, 6));
     EXPECT_TRUE(holdsDoor(doors_, 1, 1));
-    EXPECT_EQ(doors_.pixel(2, 31, 31), expectedPixel(6, 2, 31, 31));
-    EXPECT_EQ(doors_.pixel(2, 0, 32), expectedPixel(1, 2, 0, 32));
+    EXPECT_EQ(doors_.pixel(2, 31, 31), expectedDoorPixel(6, 2, 31, 31));
+    EXPECT_EQ(doors_.pixel(2, 0, 32), expectedDoorPixel(1, 2, 0, 32));
 }
 
 } // namespace

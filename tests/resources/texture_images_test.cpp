@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 
 constexpr int Side = dm::TextureImages::Side;
 
-std::uint8_t expectedPixel(int seed, std::size_t texture, int x, int y) {
+std::uint8_t expectedTexturePixel(int seed, std::size_t texture, int x, int y) {
     return static_cast<std::uint8_t>(seed + 37 * static_cast<int>(texture) + 5 * y + x);
 }
 
@@ -31,7 +31,8 @@ std::vector<std::uint8_t> textureFile(std::size_t listed, int seed, std::uint8_t
         dm::writeU32(bytes, 4 + 4 * i, static_cast<std::uint32_t>(at));
         for (int y = 0; y < Side; ++y)
             for (int x = 0; x < Side; ++x)
-                bytes[at + static_cast<std::size_t>(Side * y + x)] = expectedPixel(seed, i, x, y);
+                bytes[at + static_cast<std::size_t>(Side * y + x)] =
+                    expectedTexturePixel(seed, i, x, y);
     }
     return bytes;
 }
@@ -40,7 +41,7 @@ bool holdsTexture(const dm::TextureImages& textures, std::size_t texture, int se
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x)
             if (textures.pixel(static_cast<int>(texture), x, y) !=
-                expectedPixel(seed, texture, x, y))
+                expectedTexturePixel(seed, texture, x, y))
                 return false;
     return true;
 }
@@ -122,8 +123,8 @@ TEST_F(Textures, TexturesBeyondTheEndOfTheFileAreReadOnlyAsFarAsItGoes) {
     EXPECT_EQ(textures_->TextureCount, 3);
     EXPECT_TRUE(holdsTexture(*textures_, 0, 7));
     EXPECT_TRUE(holdsTexture(*textures_, 1, 1));
-    EXPECT_EQ(textures_->pixel(2, 63, 31), expectedPixel(7, 2, 63, 31));
-    EXPECT_EQ(textures_->pixel(2, 0, 32), expectedPixel(1, 2, 0, 32));
+    EXPECT_EQ(textures_->pixel(2, 63, 31), expectedTexturePixel(7, 2, 63, 31));
+    EXPECT_EQ(textures_->pixel(2, 0, 32), expectedTexturePixel(1, 2, 0, 32));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "view/map_renderer.h"
 #include "view/tile_colour.h"
 
+#include "render_test_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +19,10 @@ using dm::Point;
 using dm::Rgb;
 using dm::TileWord;
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kUntouched{1, 2, 3};
-constexpr Rgb kGrey{128, 128, 128};
+using dm::test::blankLevel;
+using dm::test::kGrey;
+using dm::test::kRed;
+using dm::test::kUntouched;
 
 // How the marks of a square of `size` pixels come out.
 struct SizeCase {
@@ -47,14 +50,6 @@ const std::vector<SizeCase> kSizeCases = {
     {3, 1, -1, -1, false},
     {2, 1, -1, -1, false},
 };
-
-dm::LevelBlock blankLevel() {
-    dm::LevelBlock level;
-    for (int x = 0; x < dm::kMapSize; ++x)
-        for (int y = 0; y < dm::kMapSize; ++y)
-            level.setTile(x, y, TileWord::TileType, 10);
-    return level;
-}
 
 // Renders tile (2, 61) alone, at column 2 and row 2 of an image of 4 × 4 squares, and checks
 // every pixel: inside its square against `inside`, elsewhere that it kept its old colour.

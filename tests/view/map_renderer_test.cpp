@@ -1,6 +1,8 @@
 #include "view/map_renderer.h"
 #include "view/tile_colour.h"
 
+#include "render_test_data.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,10 +13,11 @@ namespace {
 
 using dm::Rgb;
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kUntouched{1, 2, 3}; // what the image held before the render
-constexpr Rgb kGrey{128, 128, 128};
-constexpr int kInvalidType = 10; // a tile the map leaves unpainted
+using dm::test::blankLevel;
+using dm::test::kGrey;
+using dm::test::kInvalidType;
+using dm::test::kRed;
+using dm::test::kUntouched;
 
 struct ColourCase {
     std::uint32_t type;
@@ -43,15 +46,6 @@ TEST(TileColour, FollowsTypeAndHeight) {
     };
     for (const ColourCase& c : cases)
         EXPECT_EQ(dm::tileColour(c.type, c.height, kGrey), c.colour) << c.type << "/" << c.height;
-}
-
-// A level whose tiles are all unpainted, so that only the tiles a test sets reach the image.
-dm::LevelBlock blankLevel() {
-    dm::LevelBlock level;
-    for (int x = 0; x < dm::kMapSize; ++x)
-        for (int y = 0; y < dm::kMapSize; ++y)
-            level.setTile(x, y, dm::TileWord::TileType, kInvalidType);
-    return level;
 }
 
 dm::RgbSurface render(const dm::LevelBlock& level, const dm::MapView& view, int width = 384,

@@ -1,6 +1,8 @@
 #include "view/strip_renderer.h"
 #include "view/window_paint.h"
 
+#include "render_test_data.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +12,8 @@ namespace {
 
 using dm::Rgb;
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kUntouched{1, 2, 3};
+using dm::test::kRed;
+using dm::test::kUntouched;
 
 // Pictures whose every pixel tells which picture and position it came from.
 struct Pictures {

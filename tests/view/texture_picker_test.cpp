@@ -1,4 +1,5 @@
 #include "numbered_pictures.h"
+#include "render_test_data.h"
 #include "view/picture_strip.h"
 #include "view/texture_picker.h"
 
@@ -10,10 +11,10 @@ using dm::PickerMode;
 using dm::Point;
 using dm::Rgb;
 
-constexpr Rgb kRed{255, 0, 0};
+using dm::test::kRed;
 constexpr Rgb kBackground{212, 208, 200};
 
-using Pictures = dm::test::NumberedPictures;
+using dm::test::NumberedPictures;
 
 int pictureAt(const dm::RgbSurface& image, int y) {
     return dm::test::numberShownAt(image, y);
@@ -25,7 +26,7 @@ Point placeCentre(int place, int placeHeight) {
 }
 
 TEST(TexturePicker, TextureSlotExampleStoresTheChosenTexture) {
-    const Pictures pictures(300, 8);
+    const NumberedPictures pictures(300, 8);
     dm::MapView view;
     view.EditMode = dm::EditingMode::Textures;
     view.StripScroll = 10;
@@ -62,7 +63,7 @@ TEST(TexturePicker, TextureSlotExampleStoresTheChosenTexture) {
 }
 
 TEST(TexturePicker, DoorSlotTakesTheChosenPictureInItsByte) {
-    const Pictures pictures(300, 8);
+    const NumberedPictures pictures(300, 8);
     dm::MapView view;
     view.EditMode = dm::EditingMode::Doors;
     view.StripScroll = 4;
@@ -99,7 +100,7 @@ TEST(TexturePicker, DoorSlotTakesTheChosenPictureInItsByte) {
 }
 
 TEST(TexturePicker, OpeningStartsAfreshInTheModeOfThePickedSlot) {
-    const Pictures pictures(300, 8);
+    const NumberedPictures pictures(300, 8);
     dm::MapView view;
     view.SelectedTextureSlot = 3;
     dm::TexturePicker picker;
@@ -136,7 +137,7 @@ TEST(TexturePicker, ShortFilesListOnlyThePicturesTheyHave) {
         {4, 0, PickerMode::Doors, {"", "", "", ""}, {-1, -1, -1, -1}},
     };
     for (const ShortFileCase& c : cases) {
-        const Pictures pictures(c.textures, c.doors);
+        const NumberedPictures pictures(c.textures, c.doors);
         dm::MapView view;
         view.SelectedTextureSlot = c.mode == PickerMode::Textures ? 0 : -1;
         view.SelectedDoorSlot = c.mode == PickerMode::Doors ? 0 : -1;

@@ -10,10 +10,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kPixelsPerMetre = 2835; // 72 dots per inch
 
-std::uint8_t toByte(double component) {
-    return static_cast<std::uint8_t>(clamp01(component) * 255 + 0.5);
-}
-
 } // namespace
 
 std::vector<std::uint8_t> encodeBmp24(const RgbField& picture) {

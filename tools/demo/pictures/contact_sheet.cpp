@@ -9,10 +9,6 @@ namespace {
 constexpr int kGap = 4;
 constexpr std::uint8_t kBackground = 48;
 
-std::uint8_t toByte(double component) {
-    return static_cast<std::uint8_t>(clamp01(component) * 255 + 0.5);
-}
-
 } // namespace
 
 Status writeContactSheet(const std::string& path,

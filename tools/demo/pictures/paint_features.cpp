@@ -11,8 +11,6 @@ namespace dm::demo {
 
 namespace {
 
-constexpr int kSize = kPictureSize;
-
 // A groove cut into the surface along a segment.
 void carveGroove(Material& material, double x0, double y0, double x1, double y1, double width,
                  Rgb glow) {
@@ -91,7 +89,7 @@ Material paintPillar(Rgb stone, bool veined, std::uint32_t seed) {
         Rgb colour = stone * (1 + mottle(x, y, 8, seed + 1) * 0.1);
         if (veined) {
             double vein = 1 - std::fabs(wave((2 * x + 3 * y) / 64.0 +
-                                             fractalNoise(x, y, kSize, 4, 4, seed) * 1.4));
+                                             fractalNoise(x, y, kPictureSize, 4, 4, seed) * 1.4));
             vein *= vein;
             vein *= vein;
             colour = mix(colour, stone * 0.45, vein * vein);
@@ -133,7 +131,7 @@ Material paintWindow(Rgb stone, std::uint32_t seed) {
 }
 
 Material paintTorchWall(Rgb wall, bool bricks, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     if (bricks) {
         material = paintMasonry(brickBond(wall, wall * 0.5, seed));
     } else {
@@ -219,7 +217,7 @@ Material paintIvyWall(Rgb stone, std::uint32_t seed) {
 }
 
 Material paintRelief(Rgb stone, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     static constexpr double kCentres[][2] = {{16, 16}, {48, 16}, {16, 48}, {48, 48},
                                              {32, 32}, {0, 32},  {32, 0},  {0, 0}};
     forEachPixel(material, [&](int x, int y) {
@@ -241,7 +239,7 @@ Material paintRelief(Rgb stone, std::uint32_t seed) {
 }
 
 Material paintStairs(Rgb stone, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     constexpr int kStep = 16;
     constexpr int kRiser = 6;
     forEachPixel(material, [&](int x, int y) {

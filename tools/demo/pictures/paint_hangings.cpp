@@ -9,17 +9,13 @@
 
 namespace dm::demo {
 
-namespace {
-
-constexpr int kSize = kPictureSize;
-
-} // namespace
+namespace {} // namespace
 
 Material paintBookshelf(Rgb wood, std::uint32_t seed) {
     static constexpr Rgb kBindings[] = {
         rgb255(130, 30, 24), rgb255(40, 70, 120),  rgb255(40, 90, 50), rgb255(110, 74, 40),
         rgb255(90, 40, 100), rgb255(170, 130, 60), rgb255(60, 40, 30)};
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
         material.albedo.at(x, y) = wood * 0.35;
         material.height.at(x, y) = -2;
@@ -29,7 +25,7 @@ Material paintBookshelf(Rgb wood, std::uint32_t seed) {
     for (int shelf = 0; shelf < 2; ++shelf) {
         const int floorY = shelf * kShelf + kShelf - 4;
         int x = 0;
-        while (x < kSize) {
+        while (x < kPictureSize) {
             const int width = random.between(3, 6);
             const int height = random.between(18, 25);
             if (random.chance(0.08)) {
@@ -40,7 +36,7 @@ Material paintBookshelf(Rgb wood, std::uint32_t seed) {
             const Rgb binding = kBindings[bindingColour] * random.between(0.8, 1.2);
             const int band = random.between(3, 7);
             for (int by = floorY - height; by < floorY; ++by) {
-                for (int bx = x; bx < x + width && bx < kSize; ++bx) {
+                for (int bx = x; bx < x + width && bx < kPictureSize; ++bx) {
                     const double across = (bx - x + 0.5) / width * 2 - 1;
                     const bool gilt = by == floorY - height + band || by == floorY - 4;
                     material.albedo.at(bx, by) = gilt ? rgb255(200, 160, 60) : binding;
@@ -50,9 +46,9 @@ Material paintBookshelf(Rgb wood, std::uint32_t seed) {
             x += width;
         }
         for (int y = floorY; y < floorY + 4; ++y)
-            for (int px = 0; px < kSize; ++px) {
+            for (int px = 0; px < kPictureSize; ++px) {
                 material.albedo.at(px, y) =
-                    wood * (0.9 + 0.2 * stretchedNoise(px, y, kSize, 4, 32, seed));
+                    wood * (0.9 + 0.2 * stretchedNoise(px, y, kPictureSize, 4, 32, seed));
                 material.height.at(px, y) = 3;
             }
     }
@@ -60,7 +56,7 @@ Material paintBookshelf(Rgb wood, std::uint32_t seed) {
 }
 
 Material paintTapestry(Rgb cloth, Rgb pattern, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
         const double weave = ((x + y) % 2 == 0 ? 1.05 : 0.95);
         const double fold = wave(x / 16.0);
@@ -113,9 +109,9 @@ Material paintStainedGlass(std::uint32_t seed) {
     static constexpr Rgb kGlass[] = {rgb255(200, 30, 30),  rgb255(30, 70, 200),
                                      rgb255(230, 180, 40), rgb255(40, 150, 60),
                                      rgb255(130, 40, 170), rgb255(40, 160, 180)};
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
-        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kSize, 5, 0.8, seed);
+        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kPictureSize, 5, 0.8, seed);
         const double ring = std::fabs(distance(x + 0.5, y + 0.5, 32, 32) - 14);
         if (cell.border < 1.1 || ring < 1.0) {
             material.albedo.at(x, y) = rgb255(40, 38, 36);
@@ -124,7 +120,7 @@ Material paintStainedGlass(std::uint32_t seed) {
         }
         const bool inside = distance(x + 0.5, y + 0.5, 32, 32) < 14;
         const Rgb glass = inside ? kGlass[2] : kGlass[cell.id % 6];
-        const double streak = stretchedNoise(x, y, kSize, 4, 16, seed + 1);
+        const double streak = stretchedNoise(x, y, kPictureSize, 4, 16, seed + 1);
         material.albedo.at(x, y) = glass * (0.35 + 0.2 * streak);
         material.glow.at(x, y) = glass * (0.35 + 0.25 * streak);
         material.gloss.at(x, y) = 0.3;
@@ -133,7 +129,7 @@ Material paintStainedGlass(std::uint32_t seed) {
 }
 
 Material paintRug(Rgb field, Rgb border, Rgb motif, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
         const double fx = std::fabs(x + 0.5 - 32);
         const double fy = std::fabs(y + 0.5 - 32);
@@ -151,7 +147,7 @@ Material paintRug(Rgb field, Rgb border, Rgb motif, std::uint32_t seed) {
             colour = field * 0.7;
         const double pile = ((x % 2) ^ (y % 2)) ? 1.04 : 0.96;
         material.albedo.at(x, y) = colour * (pile + mottle(x, y, 8, seed) * 0.06);
-        material.height.at(x, y) = valueNoise(x, y, kSize, 32, seed + 1) * 0.6;
+        material.height.at(x, y) = valueNoise(x, y, kPictureSize, 32, seed + 1) * 0.6;
     });
     return material;
 }

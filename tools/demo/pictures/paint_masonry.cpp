@@ -11,8 +11,6 @@ namespace dm::demo {
 
 namespace {
 
-constexpr int kSize = kPictureSize;
-
 struct Course {
     int top = 0;
     int height = 0;
@@ -36,9 +34,10 @@ std::vector<int> splitInto(Random& random, int total, int smallest, int largest)
 std::vector<Course> layCourses(const MasonryStyle& style, Random& random) {
     std::vector<int> heights;
     if (style.irregularCourses)
-        heights = splitInto(random, kSize, kSize / style.courses - 4, kSize / style.courses + 5);
+        heights = splitInto(random, kPictureSize, kPictureSize / style.courses - 4,
+                            kPictureSize / style.courses + 5);
     else
-        heights.assign(static_cast<std::size_t>(style.courses), kSize / style.courses);
+        heights.assign(static_cast<std::size_t>(style.courses), kPictureSize / style.courses);
 
     std::vector<Course> courses;
     int top = 0;
@@ -47,11 +46,12 @@ std::vector<Course> layCourses(const MasonryStyle& style, Random& random) {
         course.top = top;
         course.height = heights[row];
         if (style.halfBond) {
-            course.widths.assign(static_cast<std::size_t>(kSize / style.minBlock), style.minBlock);
+            course.widths.assign(static_cast<std::size_t>(kPictureSize / style.minBlock),
+                                 style.minBlock);
             course.shift = row % 2 == 1 ? style.minBlock / 2 : 0;
         } else {
-            course.widths = splitInto(random, kSize, style.minBlock, style.maxBlock);
-            course.shift = random.between(0, kSize - 1);
+            course.widths = splitInto(random, kPictureSize, style.minBlock, style.maxBlock);
+            course.shift = random.between(0, kPictureSize - 1);
         }
         courses.push_back(course);
         top += course.height;
@@ -66,7 +66,7 @@ struct BlockSpot {
 };
 
 BlockSpot locate(const Course& course, int x, int y) {
-    const int along = wrapIndex(x + course.shift, kSize);
+    const int along = wrapIndex(x + course.shift, kPictureSize);
     const int down = y - course.top;
     int start = 0;
     for (std::size_t i = 0; i < course.widths.size(); ++i) {
@@ -87,11 +87,11 @@ BlockSpot locate(const Course& course, int x, int y) {
 Material paintMasonry(const MasonryStyle& style) {
     Random random(style.seed);
     const std::vector<Course> courses = layCourses(style, random);
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     for (std::size_t row = 0; row < courses.size(); ++row) {
         const Course& course = courses[row];
         for (int y = course.top; y < course.top + course.height; ++y) {
-            for (int x = 0; x < kSize; ++x) {
+            for (int x = 0; x < kPictureSize; ++x) {
                 const BlockSpot spot = locate(course, x, y);
                 const double chip = mottle(x, y, 16, style.seed + 11) * style.chipping;
                 const double inside = spot.fromEdge + chip - style.joint / 2;
@@ -118,7 +118,7 @@ Material paintMasonry(const MasonryStyle& style) {
         for (std::size_t block = 0; block < course.widths.size(); ++block) {
             if (!random.chance(style.crackChance))
                 continue;
-            const double startX = random.between(0.0, kSize * 1.0);
+            const double startX = random.between(0.0, kPictureSize * 1.0);
             carveCrack(material, random, startX, course.top + 1.0,
                        random.between(6, course.height + 6));
         }
@@ -137,11 +137,11 @@ Material paintBlockWall(Rgb stone, int courses, std::uint32_t seed) {
 }
 
 Material paintCobbles(const CobbleStyle& style) {
-    Material material(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    Material material(kPictureSize, kPictureSize);
+    for (int y = 0; y < kPictureSize; ++y) {
+        for (int x = 0; x < kPictureSize; ++x) {
             const CellSample cell =
-                cellNoise(x + 0.5, y + 0.5, kSize, style.cells, style.jitter, style.seed);
+                cellNoise(x + 0.5, y + 0.5, kPictureSize, style.cells, style.jitter, style.seed);
             const double grain = mottle(x, y, 16, style.seed + 1) * style.grain;
             const double inside =
                 cell.border - style.joint / 2 + mottle(x, y, 32, style.seed + 2) * 0.6;
@@ -166,10 +166,10 @@ Material paintCobbles(const CobbleStyle& style) {
 }
 
 Material paintTiles(const TileStyle& style) {
-    Material material(kSize, kSize);
-    const int size = kSize / style.tiles;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    Material material(kPictureSize, kPictureSize);
+    const int size = kPictureSize / style.tiles;
+    for (int y = 0; y < kPictureSize; ++y) {
+        for (int x = 0; x < kPictureSize; ++x) {
             int column = x / size;
             int row = y / size;
             double inX = x % size + 0.5;
@@ -177,8 +177,8 @@ Material paintTiles(const TileStyle& style) {
             double extent = size;
             if (style.pattern == TilePattern::Diamond) {
                 // The same grid turned by 45 degrees: diagonal coordinates with the same period.
-                const int u = wrapIndex(x + y, kSize);
-                const int v = wrapIndex(x - y, kSize);
+                const int u = wrapIndex(x + y, kPictureSize);
+                const int v = wrapIndex(x - y, kPictureSize);
                 column = u / size;
                 row = v / size;
                 inX = (u % size + 0.5) / 1.41421356;
@@ -209,7 +209,8 @@ Material paintTiles(const TileStyle& style) {
             }
             const double tint = (hashUnit(column, row, style.seed) - 0.5) * 2 * style.tint;
             const double wear =
-                smoothstep(0.55, 0.8, fractalNoise(x, y, kSize, 4, 3, style.seed + 2)) * style.wear;
+                smoothstep(0.55, 0.8, fractalNoise(x, y, kPictureSize, 4, 3, style.seed + 2)) *
+                style.wear;
             const Rgb base = second ? style.second : style.first;
             material.albedo.at(x, y) =
                 mix(base * (1 + tint + grain), rgb255(200, 190, 170), wear * 0.5);
@@ -221,10 +222,10 @@ Material paintTiles(const TileStyle& style) {
 }
 
 Material paintMosaic(Rgb field, Rgb motif, Rgb border, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     constexpr int kStone = 4;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < kPictureSize; ++y) {
+        for (int x = 0; x < kPictureSize; ++x) {
             const int column = x / kStone;
             const int row = y / kStone;
             const double cx = std::fabs(column - 7.5);
@@ -253,12 +254,12 @@ Material paintMosaic(Rgb field, Rgb motif, Rgb border, std::uint32_t seed) {
 }
 
 Material paintMarble(const MarbleStyle& style) {
-    Material material(kSize, kSize);
-    const int slab = kSize / style.slabs;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    Material material(kPictureSize, kPictureSize);
+    const int slab = kPictureSize / style.slabs;
+    for (int y = 0; y < kPictureSize; ++y) {
+        for (int x = 0; x < kPictureSize; ++x) {
             const double turbulence =
-                fractalNoise(x, y, kSize, 4, 4, style.seed) * style.turbulence;
+                fractalNoise(x, y, kPictureSize, 4, 4, style.seed) * style.turbulence;
             const double phase =
                 (style.veinTurns * x + (style.veinTurns - 1) * y) / 64.0 + turbulence;
             double vein = 1 - std::fabs(wave(phase));

@@ -10,21 +10,17 @@
 
 namespace dm::demo {
 
-namespace {
-
-constexpr int kSize = kPictureSize;
-
-} // namespace
+namespace {} // namespace
 
 Material paintSoil(Rgb soil, double pebbles, double wetness, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
         const double broad = mottle(x, y, 4, seed);
         const double fine = mottle(x, y, 16, seed + 1) * 0.6 + mottle(x, y, 32, seed + 2) * 0.4;
         material.albedo.at(x, y) = soil * (1 + broad * 0.25 + fine * 0.2);
         material.height.at(x, y) = broad * 1.5 + fine * 0.8;
         const double puddle =
-            smoothstep(0.62, 0.7, fractalNoise(x, y, kSize, 4, 3, seed + 3)) * wetness;
+            smoothstep(0.62, 0.7, fractalNoise(x, y, kPictureSize, 4, 3, seed + 3)) * wetness;
         if (puddle > 0) {
             material.albedo.at(x, y) = mix(material.albedo.at(x, y), soil * 0.45, puddle);
             material.height.at(x, y) = mix(material.height.at(x, y), -1.5, puddle);
@@ -44,11 +40,11 @@ Material paintSoil(Rgb soil, double pebbles, double wetness, std::uint32_t seed)
 }
 
 Material paintSand(Rgb sand, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
-        const double drift = fractalNoise(x, y, kSize, 2, 3, seed) * 1.5;
-        const double ripple = wave(6.0 * y / kSize + 1.0 * x / kSize + drift);
-        const double speck = valueNoise(x, y, kSize, 64, seed + 1) - 0.5;
+        const double drift = fractalNoise(x, y, kPictureSize, 2, 3, seed) * 1.5;
+        const double ripple = wave(6.0 * y / kPictureSize + 1.0 * x / kPictureSize + drift);
+        const double speck = valueNoise(x, y, kPictureSize, 64, seed + 1) - 0.5;
         material.albedo.at(x, y) =
             sand * (1 + ripple * 0.06 + speck * 0.18 + mottle(x, y, 4, seed + 2) * 0.08);
         material.height.at(x, y) = ripple * 1.2;
@@ -84,16 +80,16 @@ Material paintGrass(Rgb blades, int bladeCount, std::uint32_t seed) {
 }
 
 Material paintMoss(Rgb moss, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
-        const CellSample tuft = cellNoise(x + 0.5, y + 0.5, kSize, 10, 1.0, seed);
+        const CellSample tuft = cellNoise(x + 0.5, y + 0.5, kPictureSize, 10, 1.0, seed);
         const double bump = smoothstep(0, 4, tuft.border);
-        const double fine = valueNoise(x, y, kSize, 32, seed + 1);
+        const double fine = valueNoise(x, y, kPictureSize, 32, seed + 1);
         const double lift = bump * 1.8 + fine * 1.2 + mottle(x, y, 4, seed + 2);
         const double tint = static_cast<double>(tuft.id % 100) / 100 - 0.5;
         Rgb colour = moss * (0.55 + 0.35 * bump + 0.35 * fine);
         colour.r *= 1 + tint * 0.5;
-        if (valueNoise(x, y, kSize, 64, seed + 3) > 0.97)
+        if (valueNoise(x, y, kPictureSize, 64, seed + 3) > 0.97)
             colour = rgb255(190, 190, 90);
         material.albedo.at(x, y) = colour;
         material.height.at(x, y) = lift;
@@ -189,19 +185,19 @@ Material paintBones(std::uint32_t seed) {
 }
 
 Material paintRock(Rgb rock, Rgb second, int layers, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
         double ridges = 0;
         double weight = 1;
         for (int octave = 0; octave < 4; ++octave) {
-            const double n = valueNoise(x, y, kSize, 4 << octave, seed + 31u * octave);
+            const double n = valueNoise(x, y, kPictureSize, 4 << octave, seed + 31u * octave);
             ridges += weight * (1 - std::fabs(2 * n - 1));
             weight *= 0.5;
         }
-        double blend = fractalNoise(x, y, kSize, 4, 3, seed + 9);
+        double blend = fractalNoise(x, y, kPictureSize, 4, 3, seed + 9);
         double lift = ridges * 4;
         if (layers > 0) {
-            const double band = wave(layers * static_cast<double>(y) / kSize + blend * 0.8);
+            const double band = wave(layers * static_cast<double>(y) / kPictureSize + blend * 0.8);
             blend = smoothstep(-0.3, 0.3, band);
             lift += blend * 1.5;
         }
@@ -214,7 +210,7 @@ Material paintRock(Rgb rock, Rgb second, int layers, std::uint32_t seed) {
 Material paintCrystals(Rgb rock, Rgb crystal, std::uint32_t seed) {
     Material material = paintRock(rock, rock * 0.8, 0, seed);
     forEachPixel(material, [&](int x, int y) {
-        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kSize, 5, 0.8, seed + 4);
+        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kPictureSize, 5, 0.8, seed + 4);
         if (cell.id % 3 == 0)
             return;
         const double dx = x + 0.5 - cell.centreX;
@@ -232,9 +228,10 @@ Material paintCrystals(Rgb rock, Rgb crystal, std::uint32_t seed) {
 }
 
 Material paintIce(Rgb ice, bool glassy, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
-        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kSize, glassy ? 6 : 4, 1.0, seed);
+        const CellSample cell =
+            cellNoise(x + 0.5, y + 0.5, kPictureSize, glassy ? 6 : 4, 1.0, seed);
         const double cloud = mottle(x, y, 4, seed + 1);
         if (glassy) {
             material.albedo.at(x, y) = ice * (1 + cloud * 0.3);
@@ -251,13 +248,13 @@ Material paintIce(Rgb ice, bool glassy, std::uint32_t seed) {
 }
 
 Material paintWater(Rgb deep, Rgb light, double murk, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
-        const CellSample first = cellNoise(x + 0.5, y + 0.5, kSize, 5, 1.0, seed);
-        const CellSample second = cellNoise(x + 0.5, y + 0.5, kSize, 7, 1.0, seed + 1);
+        const CellSample first = cellNoise(x + 0.5, y + 0.5, kPictureSize, 5, 1.0, seed);
+        const CellSample second = cellNoise(x + 0.5, y + 0.5, kPictureSize, 7, 1.0, seed + 1);
         const double caustic =
             smoothstep(2.2, 0.0, first.border) * 0.6 + smoothstep(1.6, 0.0, second.border) * 0.4;
-        const double depth = fractalNoise(x, y, kSize, 2, 3, seed + 2);
+        const double depth = fractalNoise(x, y, kPictureSize, 2, 3, seed + 2);
         const Rgb base = mix(deep, deep * 0.6, depth);
         const Rgb murky = mix(base, rgb255(60, 70, 30), murk * (0.6 + 0.4 * depth));
         material.albedo.at(x, y) = mix(murky, light, caustic * (1 - murk * 0.6));
@@ -268,10 +265,10 @@ Material paintWater(Rgb deep, Rgb light, double murk, std::uint32_t seed) {
 }
 
 Material paintLava(double crust, Rgb hot, std::uint32_t seed) {
-    Material material(kSize, kSize);
+    Material material(kPictureSize, kPictureSize);
     forEachPixel(material, [&](int x, int y) {
-        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kSize, 5, 1.0, seed);
-        const double swirl = fractalNoise(x, y, kSize, 4, 3, seed + 1);
+        const CellSample cell = cellNoise(x + 0.5, y + 0.5, kPictureSize, 5, 1.0, seed);
+        const double swirl = fractalNoise(x, y, kPictureSize, 4, 3, seed + 1);
         const double width = 1.2 + (1 - crust) * 7;
         const double heat = clamp01(smoothstep(width, 0.0, cell.border + swirl * 2 - 1));
         const Rgb crustColour =

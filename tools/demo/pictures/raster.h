@@ -3,6 +3,7 @@
 // coordinates wrap around, so everything drawn near one edge continues at the other.
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace dm::demo {
@@ -34,6 +35,10 @@ constexpr Rgb rgb255(int r, int g, int b) {
 
 inline double clamp01(double v) {
     return std::clamp(v, 0.0, 1.0);
+}
+// A component of 0 … 1 as a byte of 0 … 255, rounded to the nearest.
+inline std::uint8_t toByte(double component) {
+    return static_cast<std::uint8_t>(clamp01(component) * 255 + 0.5);
 }
 inline double mix(double a, double b, double t) {
     return a + (b - a) * t;

@@ -37,12 +37,13 @@ constexpr std::array<std::string_view, 16> kRuneSyllables = {
     "Isk", "Jor", "Kel", "Lum", "Mor", "Nar", "Orn", "Pel"};
 
 std::string potionName(std::size_t i) {
-    static constexpr std::array<std::string_view, 12> kEffects = {
+    static constexpr std::array<std::string_view, 12> kPotionEffects = {
         "Healing", "Strength", "Night Eyes", "Water Walking", "Slow Fall",   "Restoration",
         "Calm",    "Haste",    "Clear Mind", "Free Action",   "Deep Breath", "Recall"};
     static constexpr std::array<std::string_view, 4> kMeasures = {"Minor ", "", "Potent ",
                                                                   "Perfect "};
-    return std::string(kMeasures[i / kEffects.size()]) + std::string(kEffects[i % kEffects.size()]);
+    return std::string(kMeasures[i / kPotionEffects.size()]) +
+           std::string(kPotionEffects[i % kPotionEffects.size()]);
 }
 
 // A name for any entry that none of the dialog's blocks use: an invocation of two rune words.
