@@ -4,14 +4,6 @@
 #include "lexipak/string_encoder.h"
 
 namespace lexipak {
-namespace {
-
-void appendU16(std::vector<std::uint8_t>& out, std::size_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-} // namespace
 
 DecodedBlock decodeBlock(const StringPack& pack, std::span<const std::uint8_t> block) {
     return BlockDecoder(pack).decode(block);

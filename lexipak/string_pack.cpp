@@ -105,6 +105,11 @@ NodeCode nodeCode(std::span<const PackNode> nodes, std::size_t v) {
     return code;
 }
 
+void appendU16(std::vector<std::uint8_t>& out, std::size_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
 std::span<const std::uint8_t> readBlockBytes(const StringPack& pack, std::size_t k) {
     const std::size_t size = pack.file.size();
     const std::size_t begin = std::min<std::size_t>(pack.directory[k].offset, size);

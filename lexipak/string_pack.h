@@ -76,6 +76,9 @@ struct NodeCode {
 // never reaches the root gives an empty code.
 NodeCode nodeCode(std::span<const PackNode> nodes, std::size_t v);
 
+// Appends a 16-bit value, low byte first, as the pack stores its counts, ids and offsets.
+void appendU16(std::vector<std::uint8_t>& out, std::size_t value);
+
 // The bytes of block k, from its offset to the next block's offset or the end of the file,
 // limited to the file.
 std::span<const std::uint8_t> readBlockBytes(const StringPack& pack, std::size_t k);

@@ -17,14 +17,14 @@ namespace lexipak {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::hyphens;
 using testing::loadOrFail;
 using testing::readBytes;
 using testing::readText;
 using testing::writeFile;
 
-const std::string hyphens(78, '-');
 
-const std::vector<lexipak::StringBlock> blocks{
+const std::vector<lexipak::StringBlock> sampleBlocks{
     {10, {"Sword", "two\nlines"}},
     {20, {}},
     {30, {"x y z"}},
@@ -58,7 +58,7 @@ class Commands : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = dm::fixtures::freshTestDirectory("lexipak_commands");
-        writeFile(packPath(), lexipak::buildStringPack(blocks));
+        writeFile(packPath(), lexipak::buildStringPack(sampleBlocks));
         original_ = readBytes(packPath());
     }
 
@@ -306,8 +306,8 @@ TEST_F(Commands, ReportsDamageFoundWhileExtracting) {
                                         hyphens + "\r\n");
 }
 
-// Runs of blocks are decoded by two threads taking turns; the console still tells of each block in
-// its turn, and damage in the second thread's blocks alone still ends with failure.
+// Runs of blocks are shared by two threads; the console still tells of each block in its turn, and
+// damage in a single later run still ends with failure.
 TEST_F(Commands, ExtractAllReportsDamageInBlockOrder) {
     constexpr std::uint16_t blockCount = 100;
     const lexipak::HuffmanTree tree = lexipak::buildHuffmanTree({"ab"});

@@ -10,6 +10,7 @@
 namespace lexipak {
 namespace {
 
+using testing::hyphens;
 using testing::readBytes;
 using testing::readText;
 using testing::writeFile;
@@ -107,7 +108,6 @@ TEST(LexipakProcess, ExtractsEditsAndPacksAsAUserWould) {
     run = runTool({pack, list, "/e", "0"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    const std::string hyphens(78, '-');
     EXPECT_EQ(readText(list), "Block Nr: 0\r\nID: 1\r\nNr of Strings: 2\r\n0:  a sword|\r\n"
                               "1:  a\nsaw|\r\n" +
                                   hyphens + "\r\n");

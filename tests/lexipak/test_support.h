@@ -10,6 +10,9 @@
 
 namespace lexipak::testing {
 
+// The line that ends the file header and every block section.
+inline const std::string hyphens(78, '-');
+
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);

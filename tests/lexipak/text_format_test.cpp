@@ -13,9 +13,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using testing::examplePackBytes;
+using testing::hyphens;
 using testing::loadOrFail;
 
-const std::string hyphens(78, '-');
 
 TEST(TextFormat, WritesHeaderAndSectionsWithCrLfAndBareLineFeedsInsideStrings) {
     EXPECT_EQ(fileHeaderText("C:\\game\\strings.pak", 5, -2),
