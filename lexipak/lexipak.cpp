@@ -6,6 +6,7 @@
 #include "lexipak/file_access.h"
 #include "lexipak/numeric_value.h"
 #include "lexipak/pack_commands.h"
+#include "lexipak/pack_file_writer.h"
 #include "safefile/safe_file.h"
 
 namespace lexipak {
@@ -42,12 +43,20 @@ void runPacking(Command command, StringPack pack, int packWriteError, const Word
     const auto run = command == Command::pack      ? packAllBlocks
                      : command == Command::replace ? replaceLastBlocks
                                                    : addBlock;
-    const PackResult result = run(std::move(pack), std::move(*text), console);
+    // A pack that cannot be written is not started on; the command still runs and reports.
+    std::optional<PackFileWriter> writer;
+    AcceptedBlock accepted;
+    if (packWriteError == 0) {
+        writer.emplace(words.packPath);
+        accepted = [&writer](std::size_t position, std::span<const std::uint8_t> bytes) {
+            writer->accept(position, bytes);
+        };
+    }
+    const PackResult result = run(std::move(pack), std::move(*text), console, accepted);
     if (!result.toWrite)
         return;
-    failure = packWriteError != 0
-                  ? safefile::cannotWriteMessage(words.packPath, packWriteError)
-                  : safefile::replaceFileContents(words.packPath, result.toWrite->file.view());
+    failure = writer ? writer->finish(result.toWrite->file.view(), result.completed)
+                     : safefile::cannotWriteMessage(words.packPath, packWriteError);
     if (!failure.empty())
         console.error(" Error: " + failure);
     else if (result.completed)

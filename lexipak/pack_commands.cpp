@@ -57,7 +57,7 @@ bool accepted(const ParsedBlock& block, std::size_t k, Console& console) {
 // Reads blocks first … B - 1 from the text and writes them one after another from `position`,
 // pointing their directory entries at them.
 bool writeBlocksFromText(StringPack& pack, BlockTextReader& reader, std::size_t first,
-                         std::size_t position, Console& console) {
+                         std::size_t position, Console& console, const AcceptedBlock& onAccepted) {
     for (std::size_t k = first; k < pack.directory.size(); ++k) {
         console.write(".");
         const ParsedBlock block = reader.parseBlockText();
@@ -71,6 +71,8 @@ bool writeBlocksFromText(StringPack& pack, BlockTextReader& reader, std::size_t 
         }
         pack.directory[k] = {reader.currentId(), static_cast<std::uint32_t>(position)};
         writeBytes(pack.file.writable(), position, block.bytes);
+        if (onAccepted)
+            onAccepted(position, block.bytes);
         position += block.bytes.size();
     }
     return true;
@@ -105,7 +107,8 @@ StringPack withEmptyBlockAdded(const StringPack& pack) {
 
 } // namespace
 
-PackResult packAllBlocks(StringPack pack, FileText text, Console& console) {
+PackResult packAllBlocks(StringPack pack, FileText text, Console& console,
+                         const AcceptedBlock& onAccepted) {
     BlockTextReader reader(std::move(text), pack, console);
     const auto n = requestedBlocks(reader, maxBlocks, "Error: Nr of Blocks above 2047!", console);
     if (!n)
@@ -113,32 +116,35 @@ PackResult packAllBlocks(StringPack pack, FileText text, Console& console) {
     pack.directory.assign(*n, {});
     writeLittleEndian(pack.file.writable(), pack.directoryStart() - 2,
                       static_cast<std::uint32_t>(*n), 2);
-    if (!writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console))
+    if (!writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console, onAccepted))
         return {};
     writeDirectoryEntries(pack, 0, 3);
     return {std::move(pack), true};
 }
 
-PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console) {
+PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console,
+                             const AcceptedBlock& onAccepted) {
     BlockTextReader reader(std::move(text), pack, console);
     const auto n =
         requestedBlocks(reader, pack.directory.size(), "Error: Too many Blocks!", console);
     if (!n)
         return {};
     const std::size_t first = pack.directory.size() - *n;
-    if (!writeBlocksFromText(pack, reader, first, pack.directory[first].offset, console))
+    if (!writeBlocksFromText(pack, reader, first, pack.directory[first].offset, console,
+                             onAccepted))
         return {};
     writeDirectoryEntries(pack, first, 3);
     return {std::move(pack), true};
 }
 
-PackResult addBlock(StringPack pack, FileText text, Console& console) {
+PackResult addBlock(StringPack pack, FileText text, Console& console,
+                    const AcceptedBlock& onAccepted) {
     if (pack.directory.size() >= maxBlocks) {
         console.error("Error: Pakfile holds 2047 Blocks already, no room for another!");
         return {};
     }
     StringPack added = withEmptyBlockAdded(pack);
-    PackResult replaced = replaceLastBlocks(added, std::move(text), console);
+    PackResult replaced = replaceLastBlocks(added, std::move(text), console, onAccepted);
     if (!replaced.toWrite)
         replaced.toWrite = std::move(added);
     return replaced;

@@ -7,7 +7,9 @@
 #include "lexipak/file_text.h"
 #include "lexipak/string_pack.h"
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace lexipak {
@@ -17,12 +19,19 @@ struct PackResult {
     bool completed = false;            // false after an error that ended the command
 };
 
+// Is told of each block as it is accepted, with its place in the pack to write, so that the caller
+// can write it out while the next ones are coded; may be empty.
+using AcceptedBlock = std::function<void(std::size_t position, std::span<const std::uint8_t> bytes)>;
+
 // Each takes the pack by value: the caller moves its pack in when it needs it no more, sparing a
 // copy.
-PackResult packAllBlocks(StringPack pack, FileText text, Console& console);
-PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console);
+PackResult packAllBlocks(StringPack pack, FileText text, Console& console,
+                         const AcceptedBlock& onAccepted);
+PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console,
+                             const AcceptedBlock& onAccepted);
 
 // The added empty block is kept even when the replacement that follows it fails.
-PackResult addBlock(StringPack pack, FileText text, Console& console);
+PackResult addBlock(StringPack pack, FileText text, Console& console,
+                    const AcceptedBlock& onAccepted);
 
 } // namespace lexipak

@@ -1,5 +1,6 @@
 #include "safefile/safe_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -28,13 +29,14 @@ constexpr std::size_t writebackPiece = std::size_t{1} << 20;
 
 // Starts writing the range to the disk without waiting for it. Only a head start: the flush at the
 // end reports whatever fails, so a refusal here is of no interest.
-void startWriteback(int fd, off_t offset, std::size_t size) {
-    ::sync_file_range(fd, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+void startWriteback(int fd, std::uint64_t offset, std::size_t size) {
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size),
+                      SYNC_FILE_RANGE_WRITE);
 }
 
-bool writeAll(int fd, const char* bytes, std::size_t size) {
+bool writeAllAt(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t offset) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
+        const ssize_t n = ::pwrite(fd, bytes, size, static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0)
@@ -43,6 +45,7 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
             return false;
         bytes += n;
         size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
     }
     return true;
 }
@@ -137,20 +140,25 @@ void FileReplacement::fail() {
 }
 
 void FileReplacement::write(std::string_view bytes) {
-    while (error_ == 0 && !bytes.empty()) {
-        const std::string_view piece = bytes.substr(0, writebackPiece);
-        if (!writeAll(fd_, piece.data(), piece.size())) {
-            fail();
-            return;
-        }
-        startWriteback(fd_, written_, piece.size());
-        written_ += static_cast<off_t>(piece.size());
-        bytes.remove_prefix(piece.size());
-    }
+    write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 void FileReplacement::write(std::span<const std::uint8_t> bytes) {
-    write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    writeAt(written_, bytes);
+    written_ += bytes.size();
+}
+
+void FileReplacement::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    while (error_ == 0 && !bytes.empty()) {
+        const std::span<const std::uint8_t> piece = bytes.first(std::min(bytes.size(), writebackPiece));
+        if (!writeAllAt(fd_, piece.data(), piece.size(), offset)) {
+            fail();
+            return;
+        }
+        startWriteback(fd_, offset, piece.size());
+        offset += piece.size();
+        bytes = bytes.subspan(piece.size());
+    }
 }
 
 void FileReplacement::copyPresentContents() {

@@ -32,6 +32,9 @@ class FileReplacement {
     // After the first failed step, further pieces are skipped; commit() reports the failure.
     void write(std::string_view bytes);
     void write(std::span<const std::uint8_t> bytes);
+    // Writes at a given place of the new contents, for contents that come in another order than
+    // they lie in the file; a gap left before them reads as zero bytes.
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
     // Puts the new contents in place. Returns what failed, as cannotWriteMessage() words it, or an
     // empty text when the file was replaced.
@@ -47,7 +50,7 @@ class FileReplacement {
     std::string temporary_;
     std::optional<mode_t> keptMode_;
     int fd_ = -1;
-    off_t written_ = 0; // bytes written to the temporary file so far
+    std::uint64_t written_ = 0; // where write() goes on
     int error_ = 0;
 };
 

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     lexipak::Console console(out);
     const lexipak::PackResult result = kCommands[size % kCommands.size()](
-        original, lexipak::FileText(std::string(data, data + size)), console);
+        original, lexipak::FileText(std::string(data, data + size)), console, {});
     if (!result.toWrite)
         return 0; // the pack stays as it was
 

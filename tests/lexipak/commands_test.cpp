@@ -166,6 +166,26 @@ TEST_F(Commands, PackingTheExtractedTextGivesBackThePack) {
     EXPECT_EQ(readBytes(packPath()), original_);
 }
 
+// The blocks go to the new file while the rest is coded, in pieces far smaller than this pack;
+// extracting and packing a pack of some megabytes gives it back byte for byte, and /R of the last
+// blocks leaves it so too.
+TEST_F(Commands, PackingALargePackGivesItBackByteForByte) {
+    std::vector<std::vector<std::string>> texts(600);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        for (std::size_t i = 0; i < 40; ++i)
+            texts[k].push_back("Block " + std::to_string(k) + " line " + std::to_string(i) + " " +
+                               std::string(40 + (k * 7 + i * 13) % 90, static_cast<char>('a' + i % 26)));
+    const Bytes large = lexipak::buildStringPack(texts);
+    ASSERT_GT(large.size(), std::size_t{1} << 20);
+    writeFile(packPath(), large);
+    ASSERT_EQ(run("/E"), exitSuccess);
+    EXPECT_EQ(run("/P"), exitSuccess);
+    EXPECT_EQ(readBytes(packPath()), large);
+    ASSERT_EQ(run("/L", {"590"}), exitSuccess);
+    EXPECT_EQ(run("/R"), exitSuccess);
+    EXPECT_EQ(readBytes(packPath()), large);
+}
+
 TEST_F(Commands, PackingNeverShortensThePack) {
     writeFile(textPath(), textWithSections(section(0, 77, {"x|"}), 1));
     EXPECT_EQ(run("/P"), exitSuccess);

@@ -173,4 +173,22 @@ TEST(SafeFile, AReplacementInPiecesCanStartWithTheOldContents) {
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{"list.txt"});
 }
 
+// Pieces written at their places, out of order and with a gap between them (zero bytes); a piece
+// larger than the pieces the library writes in comes out whole.
+TEST(SafeFile, PiecesWrittenAtTheirPlacesMakeTheNewContents) {
+    const fs::path path = dm::fixtures::freshTestDirectory("safefile_at") / "file";
+    writeFileBytes(path, kOld);
+    Bytes large(3 * (std::size_t{1} << 20) + 5);
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<std::uint8_t>(i * 7);
+    safefile::FileReplacement file(path.string());
+    file.writeAt(8, large);
+    file.writeAt(0, kNew);
+    ASSERT_EQ(file.commit(), "");
+    Bytes expected = kNew;
+    expected.resize(8, 0);
+    expected.insert(expected.end(), large.begin(), large.end());
+    EXPECT_EQ(readFileBytes(path), expected);
+}
+
 } // namespace
