@@ -38,11 +38,12 @@ bool saveChooseLevel(TForm1& window, const SaveShot& save) {
     return saved;
 }
 
-bool saveLevelInfo(TForm1& window, const SaveShot& save) {
-    window.Info1Click();
-    auto* dialog = control<QDialog>(window, "Form8");
-    const bool saved =
-        dialog != nullptr && save(*dialog, QStringLiteral("level_info_large_font.png"));
+// A dialog the window shows without waiting for it (Level Info, Settings), by its object name.
+bool saveShownDialog(TForm1& window, void (TForm1::*open)(), const char* name,
+                     const QString& fileName, const SaveShot& save) {
+    (window.*open)();
+    auto* dialog = control<QDialog>(window, name);
+    const bool saved = dialog != nullptr && save(*dialog, fileName);
     if (dialog != nullptr)
         dialog->close();
     return saved;
@@ -68,13 +69,22 @@ bool saveSelectTexture(TForm1& window, const SaveShot& save) {
 } // namespace
 
 bool saveLargeFontDialogs(TForm1& window, const SaveShot& save) {
+    if (!saveShownDialog(window, &TForm1::Info1Click, "Form8", QStringLiteral("level_info.png"),
+                         save) ||
+        !saveShownDialog(window, &TForm1::Settings1Click, "Form6", QStringLiteral("settings.png"),
+                         save))
+        return false;
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * 2);
     QApplication::setFont(font);
     dm::test::child<QComboBox>(window.sidePanel().column(), "ComboBox1")
         .setCurrentIndex(static_cast<int>(EditingMode::Objects));
     return save(window, QStringLiteral("objects_large_font.png")) &&
-           saveChooseLevel(window, save) && saveLevelInfo(window, save) &&
+           saveChooseLevel(window, save) &&
+           saveShownDialog(window, &TForm1::Info1Click, "Form8",
+                           QStringLiteral("level_info_large_font.png"), save) &&
+           saveShownDialog(window, &TForm1::Settings1Click, "Form6",
+                           QStringLiteral("settings_large_font.png"), save) &&
            saveSelectTexture(window, save);
 }
 
