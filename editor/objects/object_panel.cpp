@@ -2,6 +2,7 @@
 
 #include "object_tree_view.h"
 #include "ui/dialog_layout.h"
+#include "ui/number_box.h"
 #include "ui/text_conversion.h"
 #include "viewforms/side_panel.h"
 
@@ -18,11 +19,8 @@
 namespace dm {
 namespace {
 
-// A number box as wide as `characters` characters of its font.
 QLineEdit* numberBox(QWidget& parent, const char* objectName, int characters) {
-    auto* box = namedChild<QLineEdit>(parent, objectName);
-    box->setFixedWidth(widthOfCharacters(*box, characters));
-    return box;
+    return namedChild<NumberBox>(parent, objectName, characters);
 }
 
 void enable(QAction& action, Enabling enabling) {

@@ -2,6 +2,7 @@
 
 #include "strip_area.h"
 #include "ui/dialog_layout.h"
+#include "ui/number_box.h"
 #include "ui/show_in_front.h"
 #include "ui/text_conversion.h"
 #include "uicore/error_guard.h"
@@ -83,9 +84,9 @@ QLayout* SidePanel::createTerrainControls() {
     }
     grid->addLayout(flags, 3, 0, 1, 2);
     label14_ = namedChild<QLabel>(*column_, "Label14", "Height:");
-    edit8_ = namedChild<QLineEdit>(*column_, "Edit8", "0");
+    edit8_ = namedChild<NumberBox>(*column_, "Edit8", 5);
+    edit8_->setText(QStringLiteral("0"));
     edit8_->setEnabled(false);
-    edit8_->setFixedWidth(widthOfCharacters(*edit8_, 5));
     grid->addWidget(label14_, 4, 0);
     grid->addWidget(edit8_, 4, 1, Qt::AlignLeft);
     checkBox10_ = namedChild<QCheckBox>(*column_, "CheckBox10", "Height");
