@@ -137,16 +137,18 @@ bool BlockTextParser::takeStringLine(Progress& block, std::string_view key,
 std::string_view BlockTextParser::readStringText(std::string_view first, BlockSection& section) {
     if (endsWithMarker(first))
         return first;
-    std::string& joined = *section.joined.emplace_back(std::make_unique<std::string>(first));
+    JoinedStrings& joined = section.joined;
+    joined.begin();
+    joined.append(first);
     for (bool ended = false; !ended;) {
         const auto next = lines_.next();
         if (!next)
             break;
         ended = endsWithMarker(*next);
-        joined += '\n';
-        joined += *next;
+        joined.append("\n");
+        joined.append(*next);
     }
-    return joined;
+    return joined.finish();
 }
 
 } // namespace lexipak

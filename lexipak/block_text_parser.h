@@ -4,10 +4,10 @@
 // string runs on over further lines up to the first line that ends with the end marker.
 
 #include "lexipak/file_text.h"
+#include "lexipak/joined_strings.h"
 #include "lexipak/text_format.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -43,9 +43,7 @@ struct BlockSection {
     std::uint16_t id = 0;   // the id in force after the section; it carries over to sections without one
     std::int64_t count = 0; // the section's string count
     std::vector<SectionStep> steps;
-    // The strings that ran over several lines, which steps view; each on the heap of its own, so
-    // that the views stay valid wherever the section moves.
-    std::vector<std::unique_ptr<std::string>> joined;
+    JoinedStrings joined; // the strings that ran over several lines, which steps view
 };
 
 class BlockTextParser {

@@ -129,6 +129,15 @@ TEST_F(BlockReading, AStringOverTwoHundredThousandLinesIsPutTogetherWhole) {
     EXPECT_EQ(parsed.bytes, block({"a" + lineFeeds + "end|"}));
 }
 
+// Strings put together from several lines share large pieces of memory; one that outgrows its
+// piece moves on, and the strings put together before it stay as they were.
+TEST_F(BlockReading, JoinedStringsStayWholeWhenALaterOneOutgrowsItsMemory) {
+    const std::string longText = "c" + std::string(6000, '\n') + "c";
+    read("Block Nr: 0\nID: 1\nNr of Strings: 3\n0:  a\na|\n1:  " + longText + "|\n2:  a\n\nc|\n",
+         lexipak::buildStringPack({{"a\nc"}}));
+    EXPECT_EQ(reader_->parseBlockText().bytes, block({"a\na|", longText + "|", "a\n\nc|"}));
+}
+
 TEST_F(BlockReading, SkipsStringNumbersOutsideTheCountWithTheirLines) {
     read("Block Nr: 0\r\nID: 1\r\nNr of Strings: 1\r\n"
          "5:  b\r\nb|\r\n-1:  b|\r\n0:  a|\r\n");
