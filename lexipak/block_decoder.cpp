@@ -7,15 +7,17 @@
 namespace lexipak {
 namespace {
 
-constexpr std::size_t padding = 8; // zero bytes behind the data, so a 64-bit read never runs off
+// Zero bytes behind the data: the window is last filled while the present bit is within the data,
+// from up to 7 bytes behind it, so the 64-bit read ends up to 15 bytes behind the data.
+constexpr std::size_t padding = 16;
 
-// The 64 bits from bit `position` on, the first one highest.
-std::uint64_t bitsAt(const std::uint8_t* bytes, std::size_t position) {
+// The 64 bits from byte `at` on, the first one highest.
+std::uint64_t bigEndianAt(const std::uint8_t* bytes, std::size_t at) {
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes + position / 8, sizeof word);
+    std::memcpy(&word, bytes + at, sizeof word);
     if constexpr (std::endian::native == std::endian::little)
         word = __builtin_bswap64(word);
-    return word << (position % 8);
+    return word;
 }
 
 } // namespace
@@ -84,18 +86,20 @@ DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
     return decoded;
 }
 
-// Where the decoding of one block stands. `window` holds the bits from bit `position` on, the
-// first one highest; `valid` of them are the data's (or the zero bytes behind it).
+// Where the decoding of one block stands. The highest `valid` bits of `window` are the data's (or
+// the zero bytes behind it) from the present bit on, and they reach up to byte `next`: the window is
+// filled up by whole bytes, so the present bit is 8 * next - valid.
 struct BlockDecoder::Cursor {
     std::uint64_t window = 0;
-    std::size_t position = 0;
     std::size_t valid = 0;
+    std::size_t next = 0;
     char* out = nullptr;
     const std::uint8_t* bytes = nullptr;
     std::size_t endBit = 0;
     const char* stringStart = nullptr;
     DecodedText* decoded = nullptr;
     bool running = false;
+    std::size_t position() const { return 8 * next - valid; }
 };
 
 BlockDecoder::Cursor BlockDecoder::begin(std::span<const std::uint8_t> block, Slot& slot) const {
@@ -114,9 +118,9 @@ BlockDecoder::Cursor BlockDecoder::begin(std::span<const std::uint8_t> block, Sl
     slot.bits.assign(data.begin(), data.end());
     slot.bits.resize(data.size() + padding);
     // Every character of the data takes at least one bit. Behind the data, lookups go on over the
-    // zero bytes up to the next look at the end (at most 64 bits, so 64 characters), and a lookup
-    // writes four slots. The buffer only grows: it is written before it is read.
-    if (const std::size_t room = 8 * data.size() + 64 + 4; slot.characters.size() < room)
+    // zero bytes up to the next filling of the window (at most four lookups of four characters),
+    // and a lookup writes four slots. The buffer only grows: it is written before it is read.
+    if (const std::size_t room = 8 * data.size() + 4 * 4 + 4; slot.characters.size() < room)
         slot.characters.resize(room);
     cursor.bytes = slot.bits.data();
     cursor.endBit = 8 * data.size();
@@ -126,27 +130,32 @@ BlockDecoder::Cursor BlockDecoder::begin(std::span<const std::uint8_t> block, Sl
     return cursor;
 }
 
-// One lookup. The window is filled again when fewer bits are left in it than a lookup reads;
-// decoding ends there once the data is used up, and the string under way is dropped. The table
-// is passed in and the rarer work gets a copy of the cursor and gives one back, so both stay in
-// registers: the characters written never make the compiler load them again.
+// Fills the window up to at least 56 bits and makes up to four lookups of at most 12 bits each,
+// stopping after one that is not characters alone. Reading eight bytes from `next` also brings
+// bits already in the window, at their own places, so adding them changes nothing: the filling
+// needs no test of how full the window is. Decoding ends at a filling once the data is used up,
+// and the string under way is dropped. The table is passed in and the rarer work gets a copy of
+// the cursor and gives one back, so both stay in registers.
 inline void BlockDecoder::step(const Lookup* table, Cursor& c) const {
-    if (c.valid < lookupBits) {
-        if (c.position >= c.endBit) {
-            c.running = false;
+    if (c.position() >= c.endBit) {
+        c.running = false;
+        return;
+    }
+    c.window |= bigEndianAt(c.bytes, c.next) >> c.valid;
+    c.next += (63 - c.valid) / 8;
+    c.valid |= 56;
+    static_assert(4 * lookupBits <= 56);
+    for (int lookups = 0; lookups < 4; ++lookups) {
+        const Lookup lookup = table[c.window >> (64 - lookupBits)];
+        std::memcpy(c.out, lookup.characters.data(), lookup.characters.size());
+        c.out += lookup.count;
+        c.window <<= lookup.bits;
+        c.valid -= lookup.bits;
+        if (lookup.outcome != Outcome::characters) [[unlikely]] {
+            c = finishLookup(c, lookup);
             return;
         }
-        c.window = bitsAt(c.bytes, c.position);
-        c.valid = 64 - c.position % 8;
     }
-    const Lookup lookup = table[c.window >> (64 - lookupBits)];
-    std::memcpy(c.out, lookup.characters.data(), lookup.characters.size());
-    c.out += lookup.count;
-    c.window <<= lookup.bits;
-    c.position += lookup.bits;
-    c.valid -= lookup.bits;
-    if (lookup.outcome != Outcome::characters) [[unlikely]]
-        c = finishLookup(c, lookup);
 }
 
 // A lookup that ended a string, met damage or needs a long code. A string is complete only when
@@ -158,26 +167,27 @@ BlockDecoder::Cursor BlockDecoder::finishLookup(Cursor c, const Lookup& lookup) 
         return c;
     }
     if (lookup.outcome == Outcome::beyondReach) {
-        const LongCode code = walkLongCode(c.bytes, c.position, c.endBit);
+        const LongCode code = walkLongCode(c.bytes, c.position(), c.endBit);
         if (!code.found) {
             c.running = false;
             return c;
         }
         *c.out++ = code.character;
-        c.position = code.end;
-        c.valid = 0;
+        c.window = bigEndianAt(c.bytes, code.end / 8) << (code.end % 8);
+        c.next = code.end / 8 + 7;
+        c.valid = 56 - code.end % 8;
         if (code.character != endMarker)
             return c;
     }
-    if (c.position > c.endBit) {
+    if (c.position() > c.endBit) {
         c.running = false;
         return c;
     }
     c.decoded->strings.emplace_back(c.stringStart, c.out);
     c.stringStart = c.out;
     c.running = c.decoded->strings.size() < c.decoded->stringCount;
-    c.position = (c.position + 7) / 8 * 8;
-    c.valid = 0;
+    c.window <<= c.valid % 8;
+    c.valid -= c.valid % 8;
     return c;
 }
 

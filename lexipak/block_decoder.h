@@ -2,9 +2,10 @@
 // Table-driven decoding of a pack's blocks. Every code starts at the root, so one table, indexed
 // by the next 12 bits, tells which characters those bits yield from the root (up to 4, ending at
 // an end marker) and how many bits they take: one lookup for several characters instead of one
-// tree step per bit. Codes longer than the table's reach are walked bit by bit. A lookup that
-// yields characters only is all the work for them; the end of a string, damage and the end of the
-// data are looked at only where a lookup ends a string or the bits run out.
+// tree step per bit. Codes longer than the table's reach are walked bit by bit. The bits come
+// through a 64-bit window filled up before every four lookups, without a test of how full it is. A
+// lookup that yields characters only is all the work for them; the end of a string, damage and the
+// end of the data are looked at only where a lookup ends a string or the window is filled.
 
 #include "lexipak/huffman.h"
 #include "lexipak/string_pack.h"
