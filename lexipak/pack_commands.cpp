@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace lexipak {
 namespace {
@@ -114,10 +115,20 @@ PackResult packAllBlocks(StringPack pack, FileText text, Console& console,
     if (!n)
         return {};
     pack.directory.assign(*n, {});
-    writeLittleEndian(pack.file.writable(), pack.directoryStart() - 2,
-                      static_cast<std::uint32_t>(*n), 2);
+    // Every block is written anew: only the bytes before them are copied, and what lay behind the
+    // new blocks in the old pack comes back after them.
+    const PackBytes old = std::exchange(pack.file, PackBytes());
+    const std::span<const std::uint8_t> before =
+        old.view().first(std::min(old.size(), pack.blocksStart()));
+    std::vector<std::uint8_t>& file = pack.file.writable();
+    file.reserve(old.size());
+    file.assign(before.begin(), before.end());
+    writeLittleEndian(file, pack.directoryStart() - 2, static_cast<std::uint32_t>(*n), 2);
     if (!writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console, onAccepted))
         return {};
+    if (const std::size_t blocksEnd = file.size(); old.size() > blocksEnd)
+        file.insert(file.end(), old.view().begin() + static_cast<std::ptrdiff_t>(blocksEnd),
+                    old.view().end());
     writeDirectoryEntries(pack, 0, 3);
     return {std::move(pack), true};
 }

@@ -186,12 +186,19 @@ TEST_F(Commands, PackingALargePackGivesItBackByteForByte) {
     EXPECT_EQ(readBytes(packPath()), large);
 }
 
+// What lay behind the new blocks in the old pack stays there, byte for byte.
 TEST_F(Commands, PackingNeverShortensThePack) {
     writeFile(textPath(), textWithSections(section(0, 77, {"x|"}), 1));
     EXPECT_EQ(run("/P"), exitSuccess);
     const Bytes packed = readBytes(packPath());
     EXPECT_EQ(packed.size(), original_.size());
     EXPECT_EQ(decodedBlocks(packed), (std::vector<Block>{{77, {"x|"}}}));
+    const StringPack pack = loadOrFail(packed);
+    const std::size_t blockEnd =
+        pack.directory[0].offset + 4 + lexipak::encodeString(pack, "x|").bytes.size();
+    ASSERT_LT(blockEnd, packed.size());
+    EXPECT_TRUE(std::equal(packed.begin() + static_cast<std::ptrdiff_t>(blockEnd), packed.end(),
+                           original_.begin() + static_cast<std::ptrdiff_t>(blockEnd)));
 }
 
 TEST_F(Commands, ReplaceRewritesOnlyTheLastBlocksAtTheirOldOffsets) {
