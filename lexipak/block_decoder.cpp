@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 namespace lexipak {
 namespace {
@@ -115,19 +116,33 @@ BlockDecoder::Cursor BlockDecoder::begin(std::span<const std::uint8_t> block, Sl
     if (first >= block.size() || decoded.stringCount == 0)
         return cursor;
     const std::span<const std::uint8_t> data = block.subspan(first);
-    slot.bits.assign(data.begin(), data.end());
-    slot.bits.resize(data.size() + padding);
-    // Every character of the data takes at least one bit. Behind the data, lookups go on over the
-    // zero bytes up to the next filling of the window (at most four lookups of four characters),
-    // and a lookup writes four slots. The buffer only grows: it is written before it is read.
+    // Every character of the data takes at least one bit. Behind the data, lookups go on up to the
+    // next filling of the window (at most four lookups of four characters), and a lookup writes
+    // four slots. The buffer only grows: it is written before it is read.
     if (const std::size_t room = 8 * data.size() + 4 * 4 + 4; slot.characters.size() < room)
         slot.characters.resize(room);
-    cursor.bytes = slot.bits.data();
+    cursor.bytes = readableWithPadding(data, slot);
     cursor.endBit = 8 * data.size();
     cursor.out = slot.characters.data();
     cursor.stringStart = cursor.out;
     cursor.running = true;
     return cursor;
+}
+
+// The data where `padding` bytes behind it can be read too: in place when the pack goes on that
+// far behind it, else a copy with zero bytes behind it. What the bytes behind the data hold
+// changes nothing decoded: every string ending there is dropped, and a long code stops at the end.
+const std::uint8_t* BlockDecoder::readableWithPadding(std::span<const std::uint8_t> data,
+                                                      Slot& slot) const {
+    const std::span<const std::uint8_t> file = pack_.file.view();
+    const std::less<const std::uint8_t*> before;
+    const std::uint8_t* fileEnd = file.data() + file.size();
+    if (!before(data.data(), file.data()) && before(data.data(), fileEnd) &&
+        static_cast<std::size_t>(fileEnd - data.data()) >= data.size() + padding)
+        return data.data();
+    slot.bits.assign(data.begin(), data.end());
+    slot.bits.resize(data.size() + padding);
+    return slot.bits.data();
 }
 
 // Fills the window up to at least 56 bits and makes up to four lookups of at most 12 bits each,

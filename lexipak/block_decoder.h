@@ -61,12 +61,13 @@ class BlockDecoder {
 
     // The buffers of one block under way.
     struct Slot {
-        std::vector<std::uint8_t> bits; // the string bytes with zero bytes behind them
+        std::vector<std::uint8_t> bits; // the string bytes with zero bytes behind them, if copied
         std::vector<char> characters;   // the characters, back to back
         DecodedText decoded;
     };
     struct Cursor;
     Cursor begin(std::span<const std::uint8_t> block, Slot& slot) const;
+    const std::uint8_t* readableWithPadding(std::span<const std::uint8_t> data, Slot& slot) const;
     void step(const Lookup* table, Cursor& cursor) const;
     Cursor finishLookup(Cursor cursor, const Lookup& lookup) const;
 

@@ -97,14 +97,20 @@ TEST(BlockDecoder, AgreesWithAStepByStepWalkOnSoundAndDamagedBlocks) {
             }
             blocks.push_back(std::move(block));
         }
-        const StringPack pack = testing::loadOrFail(assemblePack(nodes, {{1, {0, 0}}}));
+        std::vector<RawBlock> packed;
+        for (const Bytes& block : blocks)
+            packed.push_back({1, block});
+        const StringPack pack = testing::loadOrFail(assemblePack(nodes, packed));
         BlockDecoder decoder(pack);
         for (std::size_t b = 0; b < blocks.size(); b += 2) {
             const DecodedBlock expected[] = {walkBitByBit(pack, blocks[b]),
                                              walkBitByBit(pack, blocks[b + 1])};
             EXPECT_EQ(decoder.decode(blocks[b]).strings, expected[0].strings)
                 << "round " << round << ", block " << b;
-            const auto two = decoder.decodeTwo(blocks[b], blocks[b + 1]);
+            // Read in the pack's own bytes, with the next block's bytes behind them.
+            ASSERT_TRUE(std::ranges::equal(readBlockBytes(pack, b), blocks[b]));
+            const auto two =
+                decoder.decodeTwo(readBlockBytes(pack, b), readBlockBytes(pack, b + 1));
             for (std::size_t i = 0; i < 2; ++i) {
                 EXPECT_EQ(two[i]->stringCount, expected[i].stringCount);
                 EXPECT_EQ(std::vector<std::string>(two[i]->strings.begin(), two[i]->strings.end()),
