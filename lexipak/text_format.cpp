@@ -1,6 +1,7 @@
 #include "lexipak/text_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace lexipak {
@@ -17,6 +18,28 @@ void appendLine(std::string& text, std::string_view label, std::int64_t value) {
 void appendHyphenLine(std::string& text) {
     text.append(78, '-');
     text += lineEnd;
+}
+
+// "<number>:  <string>" lines, made in place in one piece of the text.
+void appendStringLines(std::string& text, std::span<const std::string_view> strings) {
+    constexpr std::string_view separator = ":  ";
+    constexpr std::size_t numberRoom = 20;
+    std::size_t room = 0;
+    for (const std::string_view string : strings)
+        room += numberRoom + separator.size() + string.size() + lineEnd.size();
+    const std::size_t start = text.size();
+    text.resize(start + room);
+    char* out = text.data() + start;
+    const auto put = [&out](std::string_view part) {
+        out = std::copy(part.begin(), part.end(), out);
+    };
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        out = std::to_chars(out, out + numberRoom, i).ptr;
+        put(separator);
+        put(strings[i]);
+        put(lineEnd);
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 } // namespace
@@ -37,12 +60,7 @@ void appendBlockSection(std::string& text, std::size_t blockNumber, std::uint16_
     appendLine(text, "Block Nr: ", static_cast<std::int64_t>(blockNumber));
     appendLine(text, "ID: ", id);
     appendLine(text, "Nr of Strings: ", stringCount);
-    for (std::size_t i = 0; i < strings.size(); ++i) {
-        text += std::to_string(i);
-        text += ":  ";
-        text += strings[i];
-        text += lineEnd;
-    }
+    appendStringLines(text, strings);
     appendHyphenLine(text);
 }
 
