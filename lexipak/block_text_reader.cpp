@@ -19,7 +19,9 @@ void BlockTextReader::code(const BlockSection& section, StringEncoder& encoder,
         if (const auto* string = std::get_if<StringLine>(&step))
             characters += string->text.size();
     coded.data.reserve(characters);
-    coded.offsets.reserve(static_cast<std::size_t>(std::max<std::int64_t>(section.count, 0)));
+    // A count beyond a block's field ends the section at its line, before any string.
+    coded.offsets.reserve(static_cast<std::size_t>(
+        std::clamp<std::int64_t>(section.count, 0, static_cast<std::int64_t>(maxBlockField))));
     for (const SectionStep& step : section.steps) {
         if (const auto* message = std::get_if<ConsoleMessage>(&step)) {
             coded.messages.push_back(*message);

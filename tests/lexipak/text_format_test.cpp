@@ -179,8 +179,11 @@ TEST_F(BlockReading, ReadingAndCodingSpeakInTheOrderOfTheLines) {
 }
 
 TEST_F(BlockReading, RefusesBlocksBeyondTheSixteenBitFields) {
-    read("Block Nr: 0\r\nID: 1\r\nNr of Strings: 65536\r\n0:  a|\r\n");
-    EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::tooLarge);
+    // Counts far beyond the fields take no memory of their size.
+    for (const char* count : {"65536", "700000000", "1e17"}) {
+        read("Block Nr: 0\r\nID: 1\r\nNr of Strings: " + std::string(count) + "\r\n0:  a|\r\n");
+        EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::tooLarge) << count;
+    }
 
     // 30000 strings of 3 bytes each: the last ones start beyond offset 65535.
     std::string text = "Block Nr: 0\r\nID: 1\r\nNr of Strings: 30000\r\n";
