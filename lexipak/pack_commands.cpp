@@ -55,28 +55,31 @@ bool accepted(const ParsedBlock& block, std::size_t k, Console& console) {
     return block.status == BlockStatus::complete;
 }
 
-// Reads blocks first … B - 1 from the text and writes them one after another from `position`,
-// pointing their directory entries at them.
-bool writeBlocksFromText(StringPack& pack, BlockTextReader& reader, std::size_t first,
-                         std::size_t position, Console& console, const AcceptedBlock& onAccepted) {
+// Reads blocks first … B - 1 from the text and puts them one after another from `position`,
+// pointing their directory entries at them: into the pack, or to the caller that takes them.
+// Returns where the last one ends, nothing after an error.
+std::optional<std::size_t> writeBlocksFromText(StringPack& pack, BlockTextReader& reader,
+                                               std::size_t first, std::size_t position,
+                                               Console& console, const AcceptedBlock& onAccepted) {
     for (std::size_t k = first; k < pack.directory.size(); ++k) {
         console.write(".");
         const ParsedBlock block = reader.parseBlockText();
         if (!accepted(block, k, console))
-            return false;
+            return std::nullopt;
         if (position >= shortOffsetLimit) {
             console.error(" Error: Block " + std::to_string(k) + " would start at offset " +
                           std::to_string(position) +
                           ", but /P and /R write offsets below 16777216 only!");
-            return false;
+            return std::nullopt;
         }
         pack.directory[k] = {reader.currentId(), static_cast<std::uint32_t>(position)};
-        writeBytes(pack.file.writable(), position, block.bytes);
         if (onAccepted)
             onAccepted(position, block.bytes);
+        else
+            writeBytes(pack.file.writable(), position, block.bytes);
         position += block.bytes.size();
     }
-    return true;
+    return position;
 }
 
 void writeDirectoryEntries(StringPack& pack, std::size_t first, std::size_t offsetWidth) {
@@ -115,19 +118,22 @@ PackResult packAllBlocks(StringPack pack, FileText text, Console& console,
     if (!n)
         return {};
     pack.directory.assign(*n, {});
-    // Every block is written anew: only the bytes before them are copied, and what lay behind the
-    // new blocks in the old pack comes back after them.
+    // Every block is written anew: only the bytes before them are copied (zero bytes up to the
+    // first block where the old pack ends before it), and what lay behind the new blocks in the
+    // old pack comes back after them.
     const PackBytes old = std::exchange(pack.file, PackBytes());
     const std::span<const std::uint8_t> before =
         old.view().first(std::min(old.size(), pack.blocksStart()));
     std::vector<std::uint8_t>& file = pack.file.writable();
-    file.reserve(old.size());
     file.assign(before.begin(), before.end());
+    file.resize(pack.blocksStart());
     writeLittleEndian(file, pack.directoryStart() - 2, static_cast<std::uint32_t>(*n), 2);
-    if (!writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console, onAccepted))
+    const auto blocksEnd =
+        writeBlocksFromText(pack, reader, 0, pack.blocksStart(), console, onAccepted);
+    if (!blocksEnd)
         return {};
-    if (const std::size_t blocksEnd = file.size(); old.size() > blocksEnd)
-        file.insert(file.end(), old.view().begin() + static_cast<std::ptrdiff_t>(blocksEnd),
+    if (old.size() > *blocksEnd)
+        file.insert(file.end(), old.view().begin() + static_cast<std::ptrdiff_t>(*blocksEnd),
                     old.view().end());
     writeDirectoryEntries(pack, 0, 3);
     return {std::move(pack), true};
@@ -141,10 +147,17 @@ PackResult replaceLastBlocks(StringPack pack, FileText text, Console& console,
     if (!n)
         return {};
     const std::size_t first = pack.directory.size() - *n;
-    if (!writeBlocksFromText(pack, reader, first, pack.directory[first].offset, console,
-                             onAccepted))
+    const std::size_t blocksStart = pack.directory[first].offset;
+    const auto blocksEnd =
+        writeBlocksFromText(pack, reader, first, blocksStart, console, onAccepted);
+    if (!blocksEnd)
         return {};
     writeDirectoryEntries(pack, first, 3);
+    if (onAccepted) { // the old blocks' bytes where the new ones go are cut out with them
+        std::vector<std::uint8_t>& file = pack.file.writable();
+        file.erase(file.begin() + static_cast<std::ptrdiff_t>(std::min(blocksStart, file.size())),
+                   file.begin() + static_cast<std::ptrdiff_t>(std::min(*blocksEnd, file.size())));
+    }
     return {std::move(pack), true};
 }
 

@@ -15,12 +15,16 @@
 namespace lexipak {
 
 struct PackResult {
-    std::optional<StringPack> toWrite; // the pack to write, nothing when it stays as it was
-    bool completed = false;            // false after an error that ended the command
+    // The pack to write, nothing when it stays as it was. When a caller took the accepted blocks
+    // and the command completed, they are not in it: its file is the pack's bytes with the range
+    // from the first accepted block to the end of the last cut out, for the caller to put the
+    // blocks in between.
+    std::optional<StringPack> toWrite;
+    bool completed = false; // false after an error that ended the command
 };
 
-// Is told of each block as it is accepted, with its place in the pack to write, so that the caller
-// can write it out while the next ones are coded; may be empty.
+// Takes each block as it is accepted, with its place in the pack to write, so that the caller can
+// write it out while the next ones are coded. When empty, the blocks go into the returned pack.
 using AcceptedBlock = std::function<void(std::size_t position, std::span<const std::uint8_t> bytes)>;
 
 // Each takes the pack by value: the caller moves its pack in when it needs it no more, sparing a

@@ -1,5 +1,7 @@
 #include "lexipak/pack_file_writer.h"
 
+#include <algorithm>
+
 namespace lexipak {
 namespace {
 
@@ -11,10 +13,6 @@ void PackFileWriter::accept(std::size_t position, std::span<const std::uint8_t> 
     if (!accepted_) {
         start_ = end_ = position;
         accepted_ = true;
-    } else if (position != end_) {
-        writePending();
-        contiguous_ = false;
-        end_ = position;
     }
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
     end_ += bytes.size();
@@ -29,10 +27,11 @@ void PackFileWriter::writePending() {
 
 std::string PackFileWriter::finish(std::span<const std::uint8_t> pack, bool blocksFinal) {
     writePending();
-    if (!blocksFinal || !contiguous_ || end_ > pack.size())
+    if (!blocksFinal)
         return safefile::replaceFileContents(path_, pack); // a new replacement; ours is dropped
-    file_.writeAt(0, pack.first(start_));
-    file_.writeAt(end_, pack.subspan(end_));
+    const std::size_t cut = std::min(start_, pack.size());
+    file_.writeAt(0, pack.first(cut));
+    file_.writeAt(end_, pack.subspan(cut));
     return file_.commit();
 }
 

@@ -16,12 +16,13 @@ class PackFileWriter {
   public:
     explicit PackFileWriter(std::string path) : path_(std::move(path)), file_(path_) {}
 
-    // An accepted block at its place in the pack (pack_commands.h).
+    // An accepted block at its place in the pack (pack_commands.h); each lies where the one before
+    // it ends, as the packing commands accept them.
     void accept(std::size_t position, std::span<const std::uint8_t> bytes);
 
-    // Puts the finished pack in place. When the accepted blocks are its final bytes (`blocksFinal`:
-    // the command completed), only the bytes around them are still to write; otherwise the pack is
-    // written whole. Returns what failed, or an empty text.
+    // Puts the finished pack in place. When the command completed (`blocksFinal`), `pack` is the
+    // pack with the accepted blocks cut out (pack_commands.h), written around them; otherwise it
+    // is the whole pack, written anew. Returns what failed, or an empty text.
     [[nodiscard]] std::string finish(std::span<const std::uint8_t> pack, bool blocksFinal);
 
   private:
@@ -33,7 +34,6 @@ class PackFileWriter {
     std::size_t start_ = 0;             // the accepted bytes lie at start_ … end_ - 1
     std::size_t end_ = 0;
     bool accepted_ = false;
-    bool contiguous_ = true; // each block began where the one before ended
 };
 
 } // namespace lexipak

@@ -2,6 +2,7 @@
 #include "fixtures/files/write_failure.h"
 #include "lexipak/huffman.h"
 #include "lexipak/lexipak.h"
+#include "lexipak/pack_commands.h"
 #include "lexipak/pack_builder.h"
 #include "test_support.h"
 
@@ -250,6 +251,51 @@ TEST_F(Commands, AddKeepsTheEmptyBlockWhenTheReplacementFails) {
 
     EXPECT_EQ(run("/E", {"3"}), exitSuccess);
     EXPECT_EQ(readText(textPath()), "no count here\r\n" + section(3, 0, {}));
+}
+
+// A caller that takes the accepted blocks gets the pack with them cut out; putting them back where
+// the cut is gives the pack the command makes when it keeps them, also where old bytes stay behind
+// the new blocks.
+TEST(PackCommands, TakenBlocksAreCutOutOfThePackToWrite) {
+    const auto text = [](const std::string& sections, int count) {
+        return "Number of Blocks: " + std::to_string(count) + "\r\n" + hyphens + "\r\n" + sections;
+    };
+    const StringPack pack = loadOrFail(lexipak::buildStringPack(sampleBlocks));
+    const struct {
+        const char* name;
+        PackResult (*run)(StringPack, FileText, Console&, const AcceptedBlock&);
+        std::string text;
+    } cases[] = {
+        {"/P, shorter", packAllBlocks, text(section(0, 7, {"x|"}), 1)},
+        {"/P, longer", packAllBlocks,
+         text(section(0, 1, {"Sword Sword|", "x y z x y z|"}) + section(1, 2, {"two|"}) +
+                  section(2, 3, {"Sword|", "Sword|", "Sword|"}),
+              3)},
+        {"/R, shorter", replaceLastBlocks, text(section(2, 9, {"x|"}), 1)},
+        {"/A", addBlock, text(section(3, 4, {"x y|"}), 1)},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream output;
+        Console console(output);
+        const PackResult kept = c.run(pack, FileText(c.text), console, {});
+        std::size_t cutAt = 0;
+        Bytes taken;
+        const PackResult cut =
+            c.run(pack, FileText(c.text), console,
+                  [&](std::size_t position, std::span<const std::uint8_t> bytes) {
+                      if (taken.empty())
+                          cutAt = position;
+                      EXPECT_EQ(position, cutAt + taken.size()) << c.name;
+                      taken.insert(taken.end(), bytes.begin(), bytes.end());
+                  });
+        ASSERT_TRUE(kept.completed && cut.completed && !taken.empty()) << c.name << output.str();
+        Bytes rebuilt(cut.toWrite->file.view().begin(), cut.toWrite->file.view().end());
+        ASSERT_LE(cutAt, rebuilt.size()) << c.name;
+        rebuilt.insert(rebuilt.begin() + static_cast<std::ptrdiff_t>(cutAt), taken.begin(),
+                       taken.end());
+        EXPECT_EQ(rebuilt, Bytes(kept.toWrite->file.view().begin(), kept.toWrite->file.view().end()))
+            << c.name;
+    }
 }
 
 TEST_F(Commands, RefusedPackingLeavesThePackAsItWas) {
