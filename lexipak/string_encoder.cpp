@@ -65,17 +65,19 @@ StringEncoder::StringEncoder(const StringPack& pack) : pack_(pack) {
     for (std::size_t c = 0; c < 256; ++c)
         if (codes_[c].length > 0 && c != static_cast<std::uint8_t>(endMarker))
             coded.push_back(static_cast<std::uint8_t>(c));
-    rowLength_ = coded.size() + 1;
+    const std::size_t rowLength = coded.size() + 1;
     ranks_.fill(static_cast<std::uint16_t>(coded.size()));
     for (std::size_t rank = 0; rank < coded.size(); ++rank)
         ranks_[coded[rank]] = static_cast<std::uint16_t>(rank);
-    pairs_.resize(rowLength_ * rowLength_);
+    for (std::size_t c = 0; c < 256; ++c)
+        rowStarts_[c] = static_cast<std::uint32_t>(ranks_[c] * rowLength);
+    pairs_.resize(rowLength * rowLength);
     for (const std::uint8_t first : coded)
         for (const std::uint8_t second : coded) {
             const Code& a = codes_[first];
             const Code& b = codes_[second];
             if (a.length + b.length <= 32)
-                pairs_[ranks_[first] * rowLength_ + ranks_[second]] = {
+                pairs_[rowStarts_[first] + ranks_[second]] = {
                     static_cast<std::uint32_t>((a.bits << b.length) | b.bits),
                     static_cast<std::uint32_t>(a.length + b.length)};
         }
@@ -90,10 +92,10 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
     // Held here, where the bytes written cannot change them.
     const PairCode* pairs = pairs_.data();
     const std::uint16_t* ranks = ranks_.data();
-    const std::size_t rowLength = rowLength_;
+    const std::uint32_t* rowStarts = rowStarts_.data();
     const auto byteAt = [text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const auto pairAt = [&](std::size_t i) {
-        return pairs[ranks[byteAt(i)] * rowLength + ranks[byteAt(i + 1)]];
+        return pairs[rowStarts[byteAt(i)] + ranks[byteAt(i + 1)]];
     };
     const std::size_t pairsEnd = text.empty() ? 0 : text.size() - 1; // pairs start before this
     std::size_t at = 0;
@@ -109,8 +111,7 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
                 const PairCode c = pairAt(at + 4);
                 const PairCode d = pairAt(at + 6);
                 const std::uint32_t length = a.length + b.length + c.length + d.length;
-                if (a.length != 0 && b.length != 0 && c.length != 0 && d.length != 0 &&
-                    length <= maxWordCode) {
+                if (length <= maxWordCode) {
                     const std::uint64_t ab = (std::uint64_t{a.bits} << b.length) | b.bits;
                     const std::uint64_t cd = (std::uint64_t{c.bits} << d.length) | d.bits;
                     writer.put((ab << (c.length + d.length)) | cd, length);
@@ -119,7 +120,7 @@ EncodedLength StringEncoder::append(std::string_view text, std::vector<std::uint
                 }
             }
             const PairCode pair = pairAt(at);
-            if (pair.length == 0)
+            if (pair.length == noPair)
                 break;
             writer.put(pair.bits, pair.length);
             at += 2;

@@ -36,19 +36,23 @@ class StringEncoder {
         std::uint16_t length = 0; // 0: no code
     };
 
+    // A pair without a code of its own has a length longer than any put: a test of the summed
+    // lengths of several pairs also finds it.
+    static constexpr std::uint32_t noPair = 128;
     struct PairCode {
         std::uint32_t bits = 0;
-        std::uint32_t length = 0; // 0: the pair is coded a character at a time
+        std::uint32_t length = noPair;
     };
 
     const StringPack& pack_;
     std::array<Code, 256> codes_{};
-    // Each byte value's row and column in pairs_: the coded ones in order, and those without a
-    // code and the end marker all in the last row and column, whose pairs have no code. A pack codes far fewer than
-    // 256 characters, so the table stays small.
+    // Each byte value's column in pairs_: the coded ones in order, and those without a code and
+    // the end marker all in the last column, whose pairs have no code; and where its row starts
+    // (its column times the row length). A pack codes far fewer than 256 characters, so the table
+    // stays small.
     std::array<std::uint16_t, 256> ranks_{};
-    std::size_t rowLength_ = 0;
-    std::vector<PairCode> pairs_; // by first byte's rank × rowLength_ + second byte's rank
+    std::array<std::uint32_t, 256> rowStarts_{};
+    std::vector<PairCode> pairs_; // by the first byte's row start + the second byte's column
     std::size_t longestCode_ = 0;
     std::vector<std::uint8_t> scratch_; // one string's bytes, reused
 };
