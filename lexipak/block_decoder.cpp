@@ -88,8 +88,8 @@ DecodedBlock BlockDecoder::decode(std::span<const std::uint8_t> block) {
 }
 
 // Where the decoding of one block stands. The highest `valid` bits of `window` are the data's (or
-// the zero bytes behind it) from the present bit on, and they reach up to byte `next`: the window is
-// filled up by whole bytes, so the present bit is 8 * next - valid.
+// the zero bytes behind it) from the present bit on, and they reach up to byte `next`: the window
+// is filled up by whole bytes, so the present bit is 8 * next - valid.
 struct BlockDecoder::Cursor {
     std::uint64_t window = 0;
     std::size_t valid = 0;

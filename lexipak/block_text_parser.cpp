@@ -118,10 +118,10 @@ bool BlockTextParser::takeStringLine(Progress& block, std::string_view key,
         readStringText(value.size() > 2 ? value.substr(2) : std::string_view(), section);
     const std::int64_t number = wholeNumber(numericValue(key));
     if (number < 0 || number >= section.count) {
-        section.steps.emplace_back(ConsoleMessage{
-            " Error: String Nr " + std::to_string(number) + " not in 0.." +
-                std::to_string(section.count - 1) + ", skipped!",
-            true});
+        section.steps.emplace_back(
+            ConsoleMessage{" Error: String Nr " + std::to_string(number) + " not in 0.." +
+                               std::to_string(section.count - 1) + ", skipped!",
+                           true});
         return false;
     }
     section.steps.emplace_back(StringLine{static_cast<std::size_t>(number), text});

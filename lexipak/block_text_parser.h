@@ -40,7 +40,8 @@ enum class SectionEnd {
 // lines.
 struct BlockSection {
     SectionEnd end = SectionEnd::textEnded;
-    std::uint16_t id = 0;   // the id in force after the section; it carries over to sections without one
+    // The id in force after the section; it carries over to sections without one.
+    std::uint16_t id = 0;
     std::int64_t count = 0; // the section's string count
     std::vector<SectionStep> steps;
     JoinedStrings joined; // the strings that ran over several lines, which steps view

@@ -25,7 +25,8 @@ struct PackResult {
 
 // Takes each block as it is accepted, with its place in the pack to write, so that the caller can
 // write it out while the next ones are coded. When empty, the blocks go into the returned pack.
-using AcceptedBlock = std::function<void(std::size_t position, std::span<const std::uint8_t> bytes)>;
+using AcceptedBlock =
+    std::function<void(std::size_t position, std::span<const std::uint8_t> bytes)>;
 
 // Each takes the pack by value: the caller moves its pack in when it needs it no more, sparing a
 // copy.

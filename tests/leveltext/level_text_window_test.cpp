@@ -130,7 +130,7 @@ TEST_F(LevelTextWindow, ARefusedTextIsShownAndTheLevelStaysAsItWas) {
     choose("Import Level from JSON...");
     ASSERT_EQ(shell->prompts.messages().size(), 1u);
     EXPECT_EQ(shell->prompts.messages()[0],
-              "\"" + file("bad.json") +
+              std::string("\"") + file("bad.json") +
                   "\" was not imported:\ntiles[0][0].FloorHeight: 20 is outside 0 to 15");
     EXPECT_EQ(shell->prompts.shown().back().kind, Kind::Error);
     EXPECT_EQ(level().levelBlock, opened);

@@ -2,8 +2,8 @@
 #include "fixtures/files/write_failure.h"
 #include "lexipak/huffman.h"
 #include "lexipak/lexipak.h"
-#include "lexipak/pack_commands.h"
 #include "lexipak/pack_builder.h"
+#include "lexipak/pack_commands.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@ using testing::loadOrFail;
 using testing::readBytes;
 using testing::readText;
 using testing::writeFile;
-
 
 const std::vector<lexipak::StringBlock> sampleBlocks{
     {10, {"Sword", "two\nlines"}},
@@ -174,8 +173,9 @@ TEST_F(Commands, PackingALargePackGivesItBackByteForByte) {
     std::vector<std::vector<std::string>> texts(600);
     for (std::size_t k = 0; k < texts.size(); ++k)
         for (std::size_t i = 0; i < 40; ++i)
-            texts[k].push_back("Block " + std::to_string(k) + " line " + std::to_string(i) + " " +
-                               std::string(40 + (k * 7 + i * 13) % 90, static_cast<char>('a' + i % 26)));
+            texts[k].push_back(
+                "Block " + std::to_string(k) + " line " + std::to_string(i) + " " +
+                std::string(40 + (k * 7 + i * 13) % 90, static_cast<char>('a' + i % 26)));
     const Bytes large = lexipak::buildStringPack(texts);
     ASSERT_GT(large.size(), std::size_t{1} << 20);
     writeFile(packPath(), large);
@@ -293,7 +293,8 @@ TEST(PackCommands, TakenBlocksAreCutOutOfThePackToWrite) {
         ASSERT_LE(cutAt, rebuilt.size()) << c.name;
         rebuilt.insert(rebuilt.begin() + static_cast<std::ptrdiff_t>(cutAt), taken.begin(),
                        taken.end());
-        EXPECT_EQ(rebuilt, Bytes(kept.toWrite->file.view().begin(), kept.toWrite->file.view().end()))
+        EXPECT_EQ(rebuilt,
+                  Bytes(kept.toWrite->file.view().begin(), kept.toWrite->file.view().end()))
             << c.name;
     }
 }

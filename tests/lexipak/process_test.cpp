@@ -71,9 +71,10 @@ TEST(LexipakProcess, TakesEachArgumentAsGivenSoPathsMayHoldBlanks) {
     const std::string list = (games / "name list.lst").string();
     run = runTool({pack, list, "/e", "1"});
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(readText(list), "Block Nr: 1\r\nID: 2\r\nNr of Strings: 2\r\n0:  a troll|\r\n"
-                              "1:  an owl|\r\n" +
-                                  std::string(78, '-') + "\r\n");
+    EXPECT_EQ(readText(list),
+              std::string("Block Nr: 1\r\nID: 2\r\nNr of Strings: 2\r\n0:  a troll|\r\n"
+                          "1:  an owl|\r\n") +
+                  std::string(78, '-') + "\r\n");
 }
 
 TEST(LexipakProcess, AnEmptyArgumentIsAWordOfItsOwn) {

@@ -16,7 +16,6 @@ using testing::examplePackBytes;
 using testing::hyphens;
 using testing::loadOrFail;
 
-
 TEST(TextFormat, WritesHeaderAndSectionsWithCrLfAndBareLineFeedsInsideStrings) {
     EXPECT_EQ(fileHeaderText("C:\\game\\strings.pak", 5, -2),
               "Strings extracted from: C:\\game\\strings.pak\r\nNumber of Nods: 5\r\n"
@@ -155,8 +154,9 @@ TEST_F(BlockReading, ACharWithoutCodeCutsOnlyItsOwnString) {
 }
 
 // The text is read on a thread of its own while the blocks read so far are coded, and the reading
-// thread codes blocks too when the coding falls behind (with no backlog allowed, it codes them all):
-// what the reading and the coding say still comes in the order of the lines, block after block.
+// thread codes blocks too when the coding falls behind (with no backlog allowed, it codes them
+// all): what the reading and the coding say still comes in the order of the lines, block after
+// block.
 TEST_F(BlockReading, ReadingAndCodingSpeakInTheOrderOfTheLines) {
     std::string text;
     for (int k = 0; k < 40; ++k) {
@@ -168,8 +168,7 @@ TEST_F(BlockReading, ReadingAndCodingSpeakInTheOrderOfTheLines) {
         output_.str("");
         read(text, examplePackBytes(), backlog);
         for (int k = 0; k < 40; ++k) {
-            EXPECT_EQ(reader_->parseBlockText().bytes, block({k == 35 ? "a|" : "ab|", "ba|"}))
-                << k;
+            EXPECT_EQ(reader_->parseBlockText().bytes, block({k == 35 ? "a|" : "ab|", "ba|"})) << k;
             EXPECT_EQ(reader_->currentId(), k);
         }
         EXPECT_EQ(reader_->parseBlockText().status, BlockStatus::textEnded);

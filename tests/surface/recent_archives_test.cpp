@@ -22,7 +22,7 @@ TEST(RecentArchives, NewestFirstEachPathOnceAtMostEight) {
     EXPECT_EQ(recent.paths(), (Paths{"/a.ark", "/c.ark", "/b.ark"}));
 
     for (int i = 0; i < 7; ++i)
-        recent.add("/" + std::to_string(i) + ".ark");
+        recent.add(std::string("/") + std::to_string(i) + ".ark");
     EXPECT_EQ(recent.paths(), (Paths{"/6.ark", "/5.ark", "/4.ark", "/3.ark", "/2.ark", "/1.ark",
                                      "/0.ark", "/a.ark"}));
     recent.add("/3.ark"); // a duplicate at the limit drops nothing else
