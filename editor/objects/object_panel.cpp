@@ -19,10 +19,6 @@
 namespace dm {
 namespace {
 
-QLineEdit* numberBox(QWidget& parent, const char* objectName, int characters) {
-    return namedChild<NumberBox>(parent, objectName, characters);
-}
-
 void enable(QAction& action, Enabling enabling) {
     if (enabling != Enabling::Keep)
         action.setEnabled(enabling == Enabling::Enable);
@@ -62,11 +58,11 @@ void ObjectPanel::createControls(SidePanel& panel) {
     checkBox3_->setToolTip(QStringLiteral("Create Object As: Special Link / Contained"));
     rows.addWidget(checkBox3_);
     auto* label6 = new QLabel(QStringLiteral("Owner:"), &column);
-    edit4_ = numberBox(column, "Edit4", 4);
+    edit4_ = namedChild<NumberBox>(column, "Edit4", 4);
     auto* label9 = new QLabel(QStringLiteral("Link:"), &column);
-    edit6_ = numberBox(column, "Edit6", 6);
+    edit6_ = namedChild<NumberBox>(column, "Edit6", 6);
     auto* label7 = new QLabel(QStringLiteral("Quantity:"), &column);
-    edit5_ = numberBox(column, "Edit5", 6);
+    edit5_ = namedChild<NumberBox>(column, "Edit5", 6);
     auto* fields = new QGridLayout;
     fields->addWidget(label6, 0, 0);
     fields->addWidget(edit4_, 0, 1);
