@@ -83,10 +83,10 @@ class BlockTextReader {
     // Coded batches go back to the reading thread to be freed: memory goes back to the thread that
     // took it, where freeing it does not contend with that thread's taking more.
     HandoverQueue<Batch> spent_;
-    Batch batch_;          // the batch being coded
+    Batch batch_;           // the batch being coded
     std::size_t taken_ = 0; // sections of batch_ taken so far
     CodedSection coded_;    // the section this thread codes
-    std::jthread reading_; // last: stopped and joined before the members it uses go
+    std::jthread reading_;  // last: stopped and joined before the members it uses go
 };
 
 } // namespace lexipak

@@ -10,8 +10,8 @@ namespace {
 
 // Appends the sections of blocks begin … end - 1 to `text`, decoding two at a time; each block
 // shows its progress and faults in its turn.
-void extractRange(BlockDecoder& decoder, const StringPack& pack, std::size_t begin,
-                  std::size_t end, std::string& text, Console& console) {
+void extractRange(BlockDecoder& decoder, const StringPack& pack, std::size_t begin, std::size_t end,
+                  std::string& text, Console& console) {
     for (std::size_t k = begin; k < end; k += 2) {
         const bool pair = k + 1 < end;
         const auto blocks =

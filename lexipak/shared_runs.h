@@ -53,8 +53,8 @@ class SharedRuns {
     std::atomic<std::size_t> nextRun_{0};
     std::mutex mutex_;
     std::condition_variable runDecoded_;
-    std::vector<DecodedRun> runs_; // a run is read only once decoded_ says it is there
-    std::vector<bool> decoded_;    // under mutex_
+    std::vector<DecodedRun> runs_;        // a run is read only once decoded_ says it is there
+    std::vector<bool> decoded_;           // under mutex_
     std::vector<std::string> spareTexts_; // under mutex_: memory of released runs
 };
 

@@ -46,8 +46,10 @@ struct BlockEntry {
 using BitCode = std::vector<std::uint8_t>;
 
 struct StringPack {
-    PackBytes file; // the whole pack; the packing commands change it here first
-    std::vector<PackNode> nodes;    // never empty
+    // The whole pack; the packing commands change it here first (a result whose accepted blocks a
+    // caller took lacks them: pack_commands.h).
+    PackBytes file;
+    std::vector<PackNode> nodes; // never empty
     std::vector<BlockEntry> directory;
     std::array<std::optional<std::size_t>, 256> characterNodes{}; // node of each byte value
     std::vector<BitCode> codes; // one per node; the root's code is empty

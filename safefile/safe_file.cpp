@@ -23,8 +23,8 @@ void reach(Moment moment) {
         momentHook(moment);
 }
 
-// Contents are written in pieces of this size, and the disk is asked to start on each piece at once,
-// so that most of the data is on its way by the time the file is flushed.
+// Contents are written in pieces of this size, and the disk is asked to start on each piece at
+// once, so that most of the data is on its way by the time the file is flushed.
 constexpr std::size_t writebackPiece = std::size_t{1} << 20;
 
 // Starts writing the range to the disk without waiting for it. Only a head start: the flush at the
@@ -150,7 +150,8 @@ void FileReplacement::write(std::span<const std::uint8_t> bytes) {
 
 void FileReplacement::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     while (error_ == 0 && !bytes.empty()) {
-        const std::span<const std::uint8_t> piece = bytes.first(std::min(bytes.size(), writebackPiece));
+        const std::span<const std::uint8_t> piece =
+            bytes.first(std::min(bytes.size(), writebackPiece));
         if (!writeAllAt(fd_, piece.data(), piece.size(), offset)) {
             fail();
             return;
